@@ -1,0 +1,148 @@
+#include "core/json/Record.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace records {
+
+namespace {
+
+template <typename Integer>
+bool readInteger(const Input& in, Integer& value)
+{
+    const bool fits = in.is_number_unsigned()
+                          ? std::in_range<Integer>(in.get<quint64>())
+                          : in.is_number_integer() && std::in_range<Integer>(in.get<qint64>());
+    if (fits)
+        value = in.get<Integer>();
+    return fits;
+}
+
+/// Bytes pass through untouched, so that the parser sees, and refuses, invalid UTF-8.
+QByteArray utf8Of(QAnyStringView text)
+{
+    return text.visit([](auto view) {
+        if constexpr (std::same_as<decltype(view), QUtf8StringView>)
+            return QByteArray::fromRawData(view.data(), view.size());
+        else if constexpr (std::same_as<decltype(view), QStringView>)
+            return view.toUtf8();
+        else
+            return view.toString().toUtf8();
+    });
+}
+
+} // namespace
+
+std::string_view takeName(std::string_view& names)
+{
+    constexpr std::string_view separators = ", ";
+    const std::string_view name = names.substr(0, names.find_first_of(separators));
+    names.remove_prefix(std::min(names.find_first_not_of(separators, name.size()), names.size()));
+    return name;
+}
+
+bool parse(QAnyStringView text, const std::function<bool(const Input&)>& reader)
+{
+    // The library parses and frees without recursion, so no depth of nesting can exhaust the stack.
+    // Copying or printing a value does recurse: readers only ever take references.
+    const QByteArray bytes = utf8Of(text);
+    const Input document = Input::parse(bytes.cbegin(), bytes.cend(), nullptr, /*allow_exceptions=*/false);
+    return !document.is_discarded() && reader(document);
+}
+
+bool isObject(const Input& in)
+{
+    return in.is_object();
+}
+
+const Input* findMember(const Input& in, std::string_view key)
+{
+    const auto member = in.find(key);
+    return member == in.end() || member->is_null() ? nullptr : &*member;
+}
+
+bool readElements(const Input& in, const std::function<bool(const Input&)>& reader)
+{
+    return in.is_array() && std::all_of(in.begin(), in.end(), reader);
+}
+
+bool readScalar(const Input& in, QString& value)
+{
+    if (in.is_string())
+        value = QString::fromStdString(in.get_ref<const std::string&>());
+    return in.is_string();
+}
+
+bool readScalar(const Input& in, bool& value)
+{
+    if (in.is_boolean())
+        value = in.get<bool>();
+    return in.is_boolean();
+}
+
+bool readScalar(const Input& in, int& value)
+{
+    return readInteger(in, value);
+}
+
+bool readScalar(const Input& in, qint64& value)
+{
+    return readInteger(in, value);
+}
+
+bool readScalar(const Input& in, float& value)
+{
+    if (in.is_number())
+        value = in.get<float>();
+    return in.is_number();
+}
+
+QString print(const std::function<void(Output&)>& writer)
+{
+    Output document;
+    writer(document);
+    return QString::fromStdString(document.dump(-1, ' ', false, Output::error_handler_t::replace));
+}
+
+Output& addMember(Output& out, std::string_view key)
+{
+    return out[std::string(key)];
+}
+
+void beginList(Output& out)
+{
+    out = Output::array();
+}
+
+Output& addElement(Output& out)
+{
+    return out.emplace_back();
+}
+
+void writeScalar(Output& out, const QString& value)
+{
+    out = value.toStdString();
+}
+
+void writeScalar(Output& out, bool value)
+{
+    out = value;
+}
+
+void writeScalar(Output& out, int value)
+{
+    out = value;
+}
+
+void writeScalar(Output& out, qint64 value)
+{
+    out = value;
+}
+
+void writeScalar(Output& out, float value)
+{
+    out = value;
+}
+
+} // namespace records

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+/// Lists a struct's fields once; `toJson` and `fromJson` use their names as keys, in this order.
+/// A field is a QString, bool, integer, float, enum (a number), another record, or a list of these.
+///
+///     struct Room {
+///         QString name;
+///         qint64 max_bet = 0;
+///         RECORD(name, max_bet)
+///     };
+#define RECORD(...)                                                                                          \
+    bool visitFields(auto visitor)                                                                           \
+    {                                                                                                        \
+        return visitor(#__VA_ARGS__, __VA_ARGS__);                                                           \
+    }                                                                                                        \
+    bool visitFields(auto visitor) const                                                                     \
+    {                                                                                                        \
+        return visitor(#__VA_ARGS__, __VA_ARGS__);                                                           \
+    }
+
+/// The same for a struct that extends the record `Base`, whose fields come first.
+#define DERIVED_RECORD(Base, ...)                                                                            \
+    bool visitFields(auto visitor)                                                                           \
+    {                                                                                                        \
+        return Base::visitFields(visitor) && visitor(#__VA_ARGS__, __VA_ARGS__);                             \
+    }                                                                                                        \
+    bool visitFields(auto visitor) const                                                                     \
+    {                                                                                                        \
+        return Base::visitFields(visitor) && visitor(#__VA_ARGS__, __VA_ARGS__);                             \
+    }
+
+/// The plumbing of `toJson` and `fromJson`. Only Record.cpp sees the JSON library, which is slow to compile.
+namespace records {
+
+using Input = nlohmann::json;
+using Output = nlohmann::ordered_json;
+
+template <typename T>
+concept List = requires(T list)
+{
+    list.emplace_back();
+};
+
+/// Removes the first name from a comma-separated list and returns it.
+std::string_view takeName(std::string_view& names);
+
+bool parse(QAnyStringView text, const std::function<bool(const Input&)>& reader);
+bool isObject(const Input& in);
+/// Null when the key is missing or holds `null`.
+const Input* findMember(const Input& in, std::string_view key);
+bool readElements(const Input& in, const std::function<bool(const Input&)>& reader);
+bool readScalar(const Input& in, QString& value);
+bool readScalar(const Input& in, bool& value);
+bool readScalar(const Input& in, int& value);
+bool readScalar(const Input& in, qint64& value);
+bool readScalar(const Input& in, float& value);
+
+QString print(const std::function<void(Output&)>& writer);
+Output& addMember(Output& out, std::string_view key);
+void beginList(Output& out);
+Output& addElement(Output& out);
+void writeScalar(Output& out, const QString& value);
+void writeScalar(Output& out, bool value);
+void writeScalar(Output& out, int value);
+void writeScalar(Output& out, qint64 value);
+void writeScalar(Output& out, float value);
+
+template <typename T>
+bool read(const Input& in, T& value);
+
+template <typename T>
+bool readMember(const Input& in, std::string_view key, T& field)
+{
+    const Input* member = findMember(in, key);
+    return member == nullptr || read(*member, field);
+}
+
+template <typename T>
+bool read(const Input& in, T& value)
+{
+    if constexpr (requires { readScalar(in, value); }) {
+        return readScalar(in, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        int number = 0;
+        const bool fits = readScalar(in, number) && std::in_range<std::underlying_type_t<T>>(number);
+        value = static_cast<T>(number);
+        return fits;
+    } else if constexpr (List<T>) {
+        value.clear();
+        return readElements(in,
+                            [&value](const Input& element) { return read(element, value.emplace_back()); });
+    } else {
+        return isObject(in) && value.visitFields([&in](std::string_view names, auto&... fields) {
+            return (readMember(in, takeName(names), fields) && ...);
+        });
+    }
+}
+
+template <typename T>
+void write(Output& out, const T& value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        writeScalar(out, static_cast<int>(value));
+    } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, QString>) {
+        writeScalar(out, value);
+    } else if constexpr (List<T>) {
+        beginList(out);
+        for (const auto& element : value)
+            write(addElement(out), element);
+    } else {
+        value.visitFields([&out](std::string_view names, const auto&... fields) {
+            (write(addMember(out, takeName(names)), fields), ...);
+            return true;
+        });
+    }
+}
+
+} // namespace records
+
+/// Writes a record or a list as JSON: every field, in order, without blanks.
+template <typename T>
+QString toJson(const T& record)
+{
+    return records::print([&record](records::Output& out) { records::write(out, record); });
+}
+
+/// Reads a record or a list from text or UTF-8 bytes. Unknown keys are ignored, and a missing or null one
+/// leaves the field's default. Gives nothing unless the whole text is JSON and every value fits its field.
+template <typename T>
+std::optional<T> fromJson(QAnyStringView text)
+{
+    T record{};
+    if (!records::parse(text, [&record](const records::Input& in) { return records::read(in, record); }))
+        return std::nullopt;
+    return record;
+}

@@ -1,0 +1,66 @@
+#include "core/json/Record.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Suit : quint8 { Clubs, Hearts };
+
+struct Stake {
+    QString spot;
+    qint64 amount = 0;
+    RECORD(spot, amount)
+};
+
+struct Envelope {
+    QString type;
+    RECORD(type)
+};
+
+struct Sample : Envelope {
+    int seat = 3;
+    bool open = false;
+    Suit suit = Suit::Clubs;
+    Stake largest;
+    QList<Stake> stakes;
+    QList<qint64> chips;
+    DERIVED_RECORD(Envelope, seat, open, suit, largest, stakes, chips)
+};
+
+std::string rewritten(const QByteArray& text)
+{
+    const auto record = fromJson<Sample>(text);
+    return record ? toJson(*record).toStdString() : "refused";
+}
+
+TEST(Record, KeepsKeyOrderExactNumbersAndEscapes)
+{
+    const char* text = R"({"type":"é \"\\\n","seat":-2147483648,"open":true,"suit":1,)"
+                       R"("largest":{"spot":"tiep","amount":9223372036854775807},)"
+                       R"("stakes":[{"spot":"","amount":-9007199254740993}],"chips":[1,2]})";
+    EXPECT_EQ(rewritten(text), text);
+}
+
+TEST(Record, MissingNullAndUnknownKeysLeaveTheDefaults)
+{
+    const std::string defaults = R"({"type":"","seat":3,"open":false,"suit":0,)"
+                                 R"("largest":{"spot":"","amount":0},"stakes":[],"chips":[]})";
+    EXPECT_EQ(rewritten("{}"), defaults);
+    EXPECT_EQ(rewritten(R"({"type":null,"largest":null,"Seat":1,"other":[{}]})"), defaults);
+    EXPECT_EQ(rewritten("{\"other\":" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + "}"), defaults);
+}
+
+TEST(Record, RefusesWhatDoesNotFit)
+{
+    for (const char* text :
+         {"", "nonsense", "[]", "null", "{} {}", R"({"type":"cut)", "{\"type\":\"\xC3\x28\"}",
+          R"({"type":7})", R"({"seat":"1"})", R"({"seat":1.5})", R"({"seat":2147483648})", R"({"open":1})",
+          R"({"suit":256})", R"({"largest":[]})", R"({"stakes":{}})",
+          R"({"stakes":[{"amount":9223372036854775808}]})", R"({"chips":[1,null]})"})
+        EXPECT_EQ(rewritten(text), "refused") << text;
+    EXPECT_EQ(rewritten(QByteArray(200'000, '[')), "refused");
+}
+
+} // namespace
