@@ -5,10 +5,11 @@ The top third of a face is its index, so that a card only 50 pixels wide is stil
 
 from courts import figure
 from glyphs import centred_letter, letter, sign
-from svg import (GILT, GOLD, circle, darker, document, downward, element, lighter, line, outward, path, place, polar,
-                 polyline, rect, ring)
+from svg import (BLACK, BRIGHT_GOLD, GILT, GOLD, circle, document, downward, lighter, line, mix, outward, path,
+                 place, polar, polyline, rect, ring)
 
-DECK_COLOURS = ["#9E2230", "#1F4488", "#11634A", "#23242E"]
+# Orange, blue, pink and white-blue: each deck's ground and the thread of its pattern.
+DECKS = [("#B4481A", BRIGHT_GOLD), ("#1F4488", GOLD), ("#B23A6B", BRIGHT_GOLD), ("#E4EEFB", "#2B5CA8")]
 
 _RANKS = {"1": "A", **{str(n): str(n) for n in range(2, 10)}, "0": "10", "00": "J", "000": "Q", "0000": "K"}
 _INKS = {"h": "#C81E2B", "d": "#C81E2B", "s": "#12151F", "c": "#12151F"}
@@ -58,25 +59,26 @@ def face(rank, suit):
     return _stock() + index + body
 
 
-def back(colour):
+def back(ground, thread):
+    shade = mix(ground, "#14204A", 0.3)
     lattice = "".join(f"M{45 + 32 * column} {28 + 42 * row}l16 21l-16 21l-16-21Z" for column in range(6) for row in range(7))
-    medallion = place(125, 175, circle(0, 0, 66, darker(colour, 0.35), stroke=GOLD, stroke_width=4),
+    medallion = place(125, 175, circle(0, 0, 66, mix(shade, "#0F1C44", 0.75), stroke=GOLD, stroke_width=4),
                       line(_rays(50, 58, 40), GOLD, 1.6), ring(0, 0, 45, GOLD, 1.6), centred_letter("Z", 0, 0, 52, GILT))
-    return (_stock() + rect(12, 12, 226, 326, outward(lighter(colour, 0.08), darker(colour, 0.3), r=0.75), rx=10)
-            + path(lattice, darker(colour, 0.5), fill_opacity=0.35, stroke=GOLD, stroke_width=1.2, stroke_opacity=0.7)
-            + rect(22, 21, 206, 308, "none", rx=5, stroke=GOLD, stroke_width=2.5) + medallion)
+    return (_stock() + rect(12, 12, 226, 326, outward(lighter(ground, 0.1), ground, shade, r=0.8), rx=10)
+            + path(lattice, shade, fill_opacity=0.4, stroke=thread, stroke_width=1.2, stroke_opacity=0.7)
+            + rect(22, 21, 206, 308, "none", rx=5, stroke=thread, stroke_width=2.5) + medallion)
 
 
 def held(card, x, y, width, turn):
     """A card for an illustration, centred on (x, y), with its shadow."""
-    shadow = element("rect", x=-7, y=4, width=262, height=356, rx=24, fill="#000000", fill_opacity=0.22)
+    shadow = rect(-7, 4, 262, 356, BLACK, rx=24, fill_opacity=0.22)
     return place(x, y, place(-125, -175, shadow, card), scale=width / 250, turn=turn)
 
 
 def pictures():
     yield "cards/blank", document(250, 350, _stock())
-    for number, colour in enumerate(DECK_COLOURS):
-        yield f"cards/back{number}", document(250, 350, back(colour))
+    for number, deck in enumerate(DECKS):
+        yield f"cards/back{number}", document(250, 350, back(*deck))
     for suit in _INKS:
         for code, rank in _RANKS.items():
             yield f"cards/{suit}{code}", document(250, 350, face(rank, suit))

@@ -1,6 +1,6 @@
 """The home screen's four entries, the store's products and the leaderboard's medals."""
 
-from cards import DECK_COLOURS, back, face, held
+from cards import DECKS, back, face, held
 from chips import BLUE, GREEN, ONYX, RED, stack, top
 from glyphs import centred_letter, sign
 from portraits import AVATARS, bust
@@ -14,7 +14,7 @@ def _entry(*children):
 
 
 def _single_player():
-    return _entry(held(back(DECK_COLOURS[0]), 106, 160, 132, -20), held(face("K", "s"), 166, 136, 140, -5),
+    return _entry(held(back(*DECKS[1]), 106, 160, 132, -20), held(face("K", "s"), 166, 136, 140, -5),
                   held(face("9", "h"), 250, 156, 140, 14), stack(84, 290, 42, BLUE, 5), stack(276, 292, 42, ONYX, 3),
                   stack(160, 308, 42, RED, 4), sparkle(322, 52, 13), sparkle(40, 62, 9))
 
