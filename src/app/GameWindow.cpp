@@ -1,0 +1,77 @@
+#include "app/GameWindow.h"
+
+#include "engine/Engine.h"
+#include "engine/Viewport.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQuick3D/qquick3d.h>
+
+namespace {
+
+void loadFonts()
+{
+    for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+        QFontDatabase::addApplicationFont(fonts.next());
+}
+
+} // namespace
+
+void GameWindow::chooseSurfaceFormat(int samples)
+{
+    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat(samples));
+}
+
+GameWindow::GameWindow(Engine& engine, QSize size, QVariantMap properties) : engine_(engine)
+{
+    setTitle("Zendral Baccarat");
+    setIcon(QIcon(":/art/icon.svg"));
+    setColor(Qt::black);
+    setMinimumSize({640, 360});
+    resize(size);
+    loadFonts();
+
+    connect(&qml_, &QQmlEngine::warnings, this, &GameWindow::qmlWarned);
+    qml_.addImportPath("qrc:/qt/qml");
+    qml_.setIncubationController(incubationController());
+    QQmlComponent main(&qml_, QUrl("qrc:/qt/qml/Zendral/Main.qml"));
+    if (main.isError())
+        qFatal("%s", qPrintable(main.errorString()));
+
+    viewport_ = qml_.singletonInstance<Viewport*>(qmlTypeId("Zendral", 1, 0, "Viewport"));
+    fitStage();
+    connect(this, &QWindow::widthChanged, this, &GameWindow::fitStage);
+    connect(this, &QWindow::heightChanged, this, &GameWindow::fitStage);
+    connect(this, &QWindow::screenChanged, this, &GameWindow::fitStage);
+
+    properties.insert("director", QVariant::fromValue(&engine.scenes()));
+    properties.insert("parent", QVariant::fromValue(contentItem()));
+    stage_.reset(qobject_cast<QQuickItem*>(main.createWithInitialProperties(properties)));
+    if (!stage_)
+        qFatal("%s", qPrintable(main.errorString()));
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::fitStage()
+{
+    viewport_->fit(size(), devicePixelRatio());
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (!isBack) {
+        event->ignore();
+        QQuickWindow::keyPressEvent(event);
+    }
+    if (event->isAutoRepeat())
+        return;
+    if (isBack)
+        engine_.pressBack();
+    else if (!event->isAccepted())
+        engine_.pressKey(event->key());
+}
