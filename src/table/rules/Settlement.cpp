@@ -46,6 +46,7 @@ bool looksLikeBonusWin(const RoundResult& result)
 Settlement settle(const RoundCards& cards, const BetMap& stakes)
 {
     Settlement settlement;
+    settlement.stakes = stakes;
     const RoundResult& result = settlement.result = countHands(cards);
     for (const BetLine line : kBetLines) {
         const Chips stake = stakes.stakeOn(line);

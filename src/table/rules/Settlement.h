@@ -6,6 +6,7 @@
 /// What a round makes of one seat's stakes. Each stake is won, lost or carried.
 struct Settlement {
     RoundResult result;
+    BetMap stakes;
     /// What each winning spot returns, stake included.
     BetMap winningBets;
     /// The stakes that the house takes.
