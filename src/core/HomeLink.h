@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Link.h"
+
+#include <QString>
+
+/// What the layers below the home screen ask of it. The home screen derives from this class and is
+/// the link for as long as it exists; in every other scene these calls do nothing.
+class HomeLink : public Link<HomeLink> {
+public:
+    /// Refreshes the header from the profile.
+    virtual void updateUI() {}
+
+    /// Refreshes the settings panel's switches and login label, and then the header.
+    virtual void UpdateSettingsUI() {}
+
+    /// Rebuilds the reward ladder's panel.
+    virtual void InitilizerewardData() {}
+
+    /// Starts the background music when it is switched on, and stops it otherwise.
+    virtual void restartMusic() {}
+
+    virtual void showRewardedPopup(const QString& /*amount*/) {}
+    virtual void AfterSplashLoad() {}
+};

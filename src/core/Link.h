@@ -1,0 +1,30 @@
+#pragma once
+
+/// The base of an interface through which a lower layer calls a higher one. The newest object that
+/// implements the interface answers; while there is none, the interface's own empty functions do.
+template <typename Interface>
+class Link {
+public:
+    static Interface& get() { return static_cast<Interface&>(linked_ ? *linked_ : unlinked()); }
+
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    virtual ~Link()
+    {
+        if (linked_ == this)
+            linked_ = nullptr;
+    }
+
+protected:
+    Link() { linked_ = this; }
+
+private:
+    static Link& unlinked()
+    {
+        static Interface nobody;
+        return nobody;
+    }
+
+    static inline Link* linked_ = nullptr;
+};

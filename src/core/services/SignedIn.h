@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/HomeLink.h"
+#include "core/profile/LocalPlayer.h"
+
+/// The steps that the social-network login and the Google sign-in share.
+namespace SignedIn {
+
+/// A player who has not chosen an avatar gets the account's picture.
+inline void enter()
+{
+    LocalPlayer::setLoggedIn(true);
+    LocalPlayer::isLoginscreen = false;
+    if (LocalPlayer::_avatarindex == LocalPlayer::kNoAvatar)
+        LocalPlayer::_avatarindex = LocalPlayer::kSocialPicture;
+}
+
+inline void leave()
+{
+    LocalPlayer::setLoggedIn(false);
+    LocalPlayer::isLoginscreen = true;
+}
+
+inline void saveAndShow()
+{
+    LocalPlayer::SaveLocalPlayer();
+    HomeLink::get().UpdateSettingsUI();
+    HomeLink::get().updateUI();
+}
+
+} // namespace SignedIn

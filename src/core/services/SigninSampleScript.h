@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "platform/SignIn.h"
+
+#include <QPointer>
+
+/// Links the profile to a Google account.
+class SigninSampleScript : public Component {
+public:
+    static inline QPointer<SigninSampleScript> instance;
+
+    explicit SigninSampleScript(Component* parent);
+
+    void OnSignIn();
+
+    /// Uploads the account, leaves it and carries on as a new guest with the same chips.
+    void OnSignOut();
+
+private:
+    void OnAuthenticationFinished(const std::optional<GoogleUser>& user);
+};

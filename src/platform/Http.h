@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Pending.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct HttpRequest {
+    /// Already percent-encoded.
+    QString url;
+    QByteArray method = "GET";
+    QByteArray body{};
+
+    /// Whether to send "Content-Type: application/json".
+    bool isJson = false;
+};
+
+struct HttpReply {
+    /// 0 when the transfer ended without a whole reply.
+    int status = 0;
+    QByteArray body{};
+    QString error{};
+
+    bool isNetworkError() const { return status == 0; }
+    bool isSuccess() const { return status >= 200 && status < 300; }
+};
+
+/// Makes web requests, without time-outs or retries.
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// The request goes out whether or not anybody awaits its reply.
+    virtual Pending<HttpReply> send(const HttpRequest& request) = 0;
+
+    Pending<HttpReply> get(const QString& url) { return send({.url = url}); }
+};
