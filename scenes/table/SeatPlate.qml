@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Shapes
+import Zendral
+
+// Who sits in a seat, with the round's stakes and winnings on tags above.
+PlayerPlate {
+    id: plate
+
+    required property TableSeat seat
+    readonly property SeatLabels labels: seat.labels
+
+    balance: labels.playerBalanceText
+    name: labels.playerNameText
+    picture.avatar: labels.avatar
+    picture.socialId: labels.socialId
+    picture.source: labels.portrait
+
+    Shape {
+        anchors.fill: parent
+
+        ShapePath {
+            capStyle: ShapePath.FlatCap
+            fillColor: "transparent"
+            strokeColor: Theme.brightGold
+            strokeWidth: 5
+
+            PathAngleArc {
+                centerX: plate.height / 2
+                centerY: centerX
+                radiusX: centerX - 7
+                radiusY: radiusX
+                startAngle: -90
+                sweepAngle: 360 * plate.labels.progressImg
+            }
+        }
+    }
+    Badge {
+        x: Math.max(0, 100 - width)
+        y: plate.height - 26
+        implicitHeight: 32
+        color: Theme.gold
+        text: plate.labels.playerLevelText
+        textColor: Theme.inkOnGold
+    }
+    Badge {
+        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.bottom }
+        implicitHeight: 32
+        color: Theme.player
+        text: plate.labels.Adminbox ? "Admin" : ""
+    }
+
+    Column {
+        anchors { bottom: parent.top; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
+        spacing: 6
+
+        SeatTag {
+            icon: plate.labels.isLoss ? "" : Icons.trophy
+            ink: plate.labels.isLoss ? "#FF7A6E" : "#5FE39A"
+            text: plate.labels.playerTotalWinsText
+            visible: plate.labels.netGain
+        }
+        SeatTag {
+            icon: Icons.chips
+            text: plate.labels.playerTotalBetsText
+            visible: plate.labels.LoseBox
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import Zendral
+
+// Everything that lies over a table, at all four of them: the corner buttons, the results so far,
+// the local player's plate and the rack.
+Item {
+    id: hud
+
+    required property BettingTable table
+    required property TableSeat seat
+    property bool hasStore: true
+    property bool hasView: true
+    property bool hasDeal: false
+    // Where the deal button is hidden, its place in the row is kept.
+    property bool dealShown: true
+
+    signal exitTapped
+    signal storeTapped
+    signal viewTapped
+    signal dealTapped
+
+    readonly property real edge: 28
+
+    anchors.fill: parent
+
+    Row {
+        x: hud.edge
+        y: hud.edge
+        spacing: Theme.gap
+
+        RoundButton {
+            objectName: "exit"
+            icon: Icons.back
+            label: "Leave the table"
+            onClicked: hud.exitTapped()
+        }
+        RoundButton {
+            objectName: "store"
+            icon: Icons.store
+            label: "Chip store"
+            visible: hud.hasStore
+            onClicked: hud.storeTapped()
+        }
+        HistoryStrip {
+            history: hud.table.history
+        }
+    }
+
+    Row {
+        anchors { right: parent.right; top: parent.top; margins: hud.edge }
+        spacing: Theme.gap
+
+        Readout {
+            caption: "Limit"
+            text: hud.table.TableLimit
+        }
+        RoundButton {
+            objectName: "layout"
+            icon: Icons.layout
+            label: "Swap the chips and the buttons"
+            onClicked: {
+                hud.table.ButtonClickSound();
+                hud.table.rack.SwitchUI();
+            }
+        }
+        RoundButton {
+            objectName: "view"
+            icon: Icons.camera
+            label: "Change the view"
+            opacity: hud.table.canPlaceBets ? 1 : 0.45
+            visible: hud.hasView
+            onClicked: {
+                hud.table.ButtonClickSound();
+                hud.viewTapped();
+            }
+        }
+        RoundButton {
+            objectName: "history"
+            icon: Icons.history
+            label: "History"
+            onClicked: hud.table.history.Display()
+        }
+    }
+
+    Item {
+        id: shelf
+
+        // The two groups change places around the gap in front of the seat.
+        readonly property bool chipsFirst: hud.table.rack.switchmode === 1
+        readonly property real leftSlot: plate.width + 40
+        readonly property real rightEnd: hud.hasDeal ? deal.x - Theme.gap : width
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: hud.edge; rightMargin: hud.edge; bottomMargin: 16 }
+        height: chips.height
+
+        SeatPlate {
+            id: plate
+
+            anchors.verticalCenter: parent.verticalCenter
+            seat: hud.seat
+            width: 340
+        }
+        RackChips {
+            id: chips
+
+            x: shelf.chipsFirst ? shelf.leftSlot : shelf.rightEnd - width
+            table: hud.table
+        }
+        RackButtons {
+            anchors.verticalCenter: parent.verticalCenter
+            x: shelf.chipsFirst ? shelf.rightEnd - width : shelf.leftSlot
+            table: hud.table
+        }
+        PillButton {
+            id: deal
+
+            objectName: "deal"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            height: 104
+            width: 250
+            opacity: hud.table.canPlaceBets ? 1 : 0.45
+            primary: hud.table.canPlaceBets
+            text: "Deal"
+            textSize: Theme.largeText
+            visible: hud.hasDeal && hud.dealShown
+            onClicked: hud.dealTapped()
+        }
+    }
+
+    WhileShown {
+        shown: hud.table.history.active
+
+        HistorySheet {
+            history: hud.table.history
+        }
+    }
+}

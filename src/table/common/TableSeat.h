@@ -1,0 +1,66 @@
+#pragma once
+
+#include "table/common/Payee.h"
+#include "table/common/SeatLabels.h"
+#include "table/rules/ChipPlace.h"
+#include "table/rules/SeatLedger.h"
+
+class BettingTable;
+
+/// A seat at any of the four tables. Each operation books the chips in the ledger at once, and then
+/// shows what happened; the local seat also keeps the profile and the table's total in step.
+class TableSeat : public Component, public Payee {
+    Q_OBJECT
+    QML_VIEW_STATE
+    Q_PROPERTY(int index READ spotSeat CONSTANT)
+
+    CHILD(SeatLabels, labels)
+
+public:
+    TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules);
+
+    virtual SeatLedger& ledger() = 0;
+    bool isLocalPlayer() const { return index_ == kLocalSeat; }
+
+    /// Ignored unless the amount is above 0 and the balance covers it.
+    void ON_BACCARAT_BET(Chips amount, BetLine line);
+    void ON_BACCARAT_CLEAR(BetLine line);
+    void ON_BACCARAT_CLEAR_ALL();
+    /// Runs after the table's reset, and puts a carried bonus stake back on its spot.
+    void ON_ROUND_STARTED();
+
+    // A result, in order. The first step decides the stakes and shows nothing, so it can run as soon
+    // as the cards are known. A payout then collects and credits, and the winnings are counted.
+    void CalculateResultForCards(const RoundCards& cards);
+    void UpdateLevelProgress();
+    void announceResult();
+    void credit(BetLine line) override;
+    void countWinnings();
+
+    SeatNumber spotSeat() const override { return index_; }
+    SeatNumber homeSeat() const override { return index_; }
+    const Settlement& settlement() const override { return settlement_; }
+    bool isAudible() const override;
+
+    Occupant occupant;
+
+protected:
+    void onFrame(double dt) override;
+    void onPause() override { publishBalance(); }
+
+    /// Writes the local seat's balance to the profile.
+    virtual void publishBalance();
+    /// Replaces this seat's piles by one chip for each open stake.
+    void redrawStakes();
+
+    BettingTable& table_;
+
+private:
+    void countStake(Chips change);
+    void lightSpots();
+
+    SeatNumber index_;
+    SeatRules rules_;
+    RoundCards cards_;
+    Settlement settlement_;
+};
