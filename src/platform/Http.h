@@ -9,7 +9,7 @@ struct HttpRequest {
     /// Already percent-encoded.
     QString url;
     QByteArray method = "GET";
-    QByteArray body{};
+    QByteArray body;
 
     /// Whether to send "Content-Type: application/json".
     bool isJson = false;
@@ -18,8 +18,8 @@ struct HttpRequest {
 struct HttpReply {
     /// 0 when the transfer ended without a whole reply.
     int status = 0;
-    QByteArray body{};
-    QString error{};
+    QByteArray body;
+    QString error;
 
     bool isNetworkError() const { return status == 0; }
     bool isSuccess() const { return status >= 200 && status < 300; }

@@ -10,11 +10,11 @@ inline constexpr char GameAppId[] = "9";
 /// The envelope of every reply of the web API.
 template <typename Payload>
 struct WebReplyHeader {
-    QString message{};
-    Payload payload{};
+    QString message;
+    Payload payload;
     bool success = false;
     /// Leaderboards and profiles only: when the leaderboard's week began.
-    QString timeleft{};
+    QString timeleft;
     RECORD(message, payload, success, timeleft)
 };
 
@@ -89,10 +89,10 @@ struct Gift {
     static constexpr int kRequest = 3;
 
     /// The amount as decimal text; "0" in a request.
-    QString giftname{};
-    QString from_username{};
-    QString giftfrom{};
-    QString giftto{};
+    QString giftname;
+    QString from_username;
+    QString giftfrom;
+    QString giftto;
     int gifttype = kChips;
     QString appid = GameAppId;
     qint64 giftid = 0;
@@ -101,32 +101,32 @@ struct Gift {
 
 /// A gift or request that waits for the player.
 struct GiftsPayload {
-    QString appid{};
-    QString from_username{};
-    QString giftfrom{};
+    QString appid;
+    QString from_username;
+    QString giftfrom;
     qint64 giftid = 0;
-    QString giftname{};
-    QString giftto{};
+    QString giftname;
+    QString giftto;
     int gifttype = 0;
     RECORD(appid, from_username, giftfrom, giftid, giftname, giftto, gifttype)
 };
 
 /// One message of the conversation with the operator.
 struct FeedbackPayload {
-    QString appid{};
-    QString userid{};
-    QString name{};
-    QString message{};
-    QString location{};
-    QString language{};
-    QString messagetype{};
+    QString appid;
+    QString userid;
+    QString name;
+    QString message;
+    QString location;
+    QString language;
+    QString messagetype;
     RECORD(appid, userid, name, message, location, language, messagetype)
 };
 
 /// Asks for the leaderboard of these social ids.
 struct FriendsQuery {
     QString appid = GameAppId;
-    QList<QString> list{};
+    QList<QString> list;
     RECORD(appid, list)
 };
 

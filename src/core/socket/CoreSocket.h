@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/socket/ZoRequest.h"
+#include "engine/Component.h"
+
+#include <QMetaType>
+#include <QPointer>
+
+#include <memory>
+
+class SocketWorkers;
+
+/// The one client of the game server's socket. Each frame it hands what has arrived to
+/// ServerResponseHandler. It never reconnects, sends again or times out by itself: the screens do that.
+class CoreSocket : public Component {
+    Q_OBJECT
+
+public:
+    static inline QPointer<CoreSocket> instance;
+
+    explicit CoreSocket(Component* parent);
+    ~CoreSocket() override;
+
+    /// Queues a ZoRequest record and returns at once. What is queued before the first connection opens waits
+    /// for it; after that, a message is lost when the socket is not open.
+    template <typename Request>
+    static void Send(const Request& request)
+    {
+        enqueue(toJson(request), QMetaType::fromType<Request>().name());
+    }
+
+    /// Whether the device reports a network.
+    static bool CheckNetwork();
+
+    /// The profile's server id; while it has none, a five-digit number drawn anew at every call.
+    static QString serverIdOrTemporary();
+
+    /// The player record under that id, without a time stamp.
+    static ZoRequest::SetPlayerInfo playerInfo();
+
+    bool IsConnectionOpen() const;
+    bool IsConnecting() const;
+
+    /// Drops the current connection, even one still being set up, and starts a new one.
+    void CreateAndConnectSocket();
+
+    /// The same, unless the socket is open or has been connecting for less than 10 s.
+    void connectUnlessConnecting();
+
+    void DisconnectSocket();
+
+    /// Sends the player record with a time stamp, if the socket is open.
+    void SendPlayerInfo() const;
+
+    void DestroyCoreSocket();
+
+    /// Blocks until the send worker has nothing that it could send. For tests; the game never waits.
+    void waitUntilSent();
+
+    const QString server;
+
+private:
+    static void enqueue(const QString& json, const char* recordName);
+
+    void onStart() override;
+    void onQuit() override;
+    void onFrame(double deltaSeconds) override;
+    void DesconnectAtDestroy();
+
+    std::unique_ptr<SocketWorkers> workers_;
+    double connectStartedAt_ = 0;
+};

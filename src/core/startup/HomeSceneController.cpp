@@ -1,0 +1,116 @@
+#include "core/startup/HomeSceneController.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "core/socket/ServerResponseHandler.h"
+#include "core/startup/SplashLoadingHome.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr char kServerDown[] = "Sorry we were unable to connect to game server.\n"
+                               "Please try restarting the app or you can play in offline mode now.";
+constexpr char kNoNetwork[] = "Sorry we were unable to connect to game server.\n"
+                              "Please check your internet connectivity ,you can play in offline mode now.";
+
+bool isConnected()
+{
+    return CoreSocket::instance->IsConnectionOpen();
+}
+
+bool isSplashUp()
+{
+    return SplashLoadingHome::instance && SplashLoadingHome::instance->isActive();
+}
+
+} // namespace
+
+HomeSceneController::HomeSceneController(Component* parent) : Component(parent)
+{
+    instance = this;
+}
+
+void HomeSceneController::onStart()
+{
+    ServerResponseHandler::SubscribeResponse("valid_info", this, &HomeSceneController::GetSEtInfoStatus);
+    startRoutine(APIServerLoop());
+    startRoutine(Send_Player_Info());
+    startRoutine(CheckSplashStatus());
+    startRoutine(CheckPlayerInfoSEt());
+    startRoutine(ReconnectServer());
+}
+
+void HomeSceneController::GetSEtInfoStatus()
+{
+    acknowledged_ = true;
+    TAV_GameVar::PlayerInfoSet = true;
+    if (isSplashUp())
+        SplashLoadingHome::instance->CloseLoading();
+    TAV_GameVar::LogString("set player info set: True");
+}
+
+void HomeSceneController::SendPlayerInfo()
+{
+    platformLog("set player info");
+    if (isConnected())
+        CoreSocket::Send(CoreSocket::playerInfo());
+}
+
+Routine HomeSceneController::APIServerLoop()
+{
+    while (LocalPlayer::_serverID.isEmpty()) {
+        if (isConnected())
+            startRoutine(CoreWebAPI::instance->RigsterUser());
+        co_await realSeconds(3);
+    }
+}
+
+Routine HomeSceneController::Send_Player_Info()
+{
+    for (;;) {
+        if (CoreSocket::CheckNetwork()) {
+            if (!isConnected()) {
+                platformLog("In Connect socket");
+                CoreSocket::instance->connectUnlessConnecting();
+                co_await seconds(1);
+            }
+            if (isConnected())
+                SendPlayerInfo();
+        }
+        co_await seconds(3);
+    }
+}
+
+Routine HomeSceneController::CheckSplashStatus() const
+{
+    co_await seconds(6);
+    // A splash that was acknowledged a moment ago is still up, on its way out.
+    if (acknowledged_ || !isSplashUp())
+        co_return;
+    SplashLoadingHome::instance->CloseLoading();
+    GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork, [] {});
+}
+
+Routine HomeSceneController::CheckPlayerInfoSEt()
+{
+    for (;;) {
+        if (!isConnected())
+            TAV_GameVar::PlayerInfoSet = false;
+        co_await seconds(2);
+    }
+}
+
+Routine HomeSceneController::ReconnectServer()
+{
+    while (CoreSocket::CheckNetwork()) {
+        if (!isConnected()) {
+            CoreSocket::instance->connectUnlessConnecting();
+            co_await realSeconds(2);
+            SendPlayerInfo();
+        }
+        co_await realSeconds(3);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// Keeps the home screen connected to the game server, and closes its splash when the server has answered
+/// or, with an offer to play offline, when it has not.
+class HomeSceneController : public Component {
+    Q_OBJECT
+
+public:
+    static inline QPointer<HomeSceneController> instance;
+
+    explicit HomeSceneController(Component* parent);
+
+    /// Sends the player record, if the socket is open.
+    static void SendPlayerInfo();
+
+private:
+    void onStart() override;
+    void GetSEtInfoStatus();
+
+    Routine APIServerLoop();
+    Routine CheckSplashStatus() const;
+    static Routine Send_Player_Info();
+    static Routine CheckPlayerInfoSEt();
+    static Routine ReconnectServer();
+
+    bool acknowledged_ = false;
+};

@@ -1,0 +1,199 @@
+#include "core/web/CoreWebAPI.h"
+
+#include "core/RewardLink.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/SessionUpload.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr char kGuestBody[] = R"({"username":"Guest","appid":"9"})";
+
+/// All that is read of a reply whose payload is of no interest.
+struct Verdict {
+    bool success = true;
+    RECORD(success)
+};
+
+Pending<HttpReply> get(const QString& url)
+{
+    return Platform::get().http->get(url);
+}
+
+Pending<HttpReply> sendJson(const QByteArray& method, const QString& url, const QString& body = {})
+{
+    return Platform::get().http->send({.url = url, .method = method, .body = body.toUtf8(), .isJson = true});
+}
+
+/// The reply's record, if it can be read and reports success.
+template <typename Header>
+std::optional<Header> successful(const HttpReply& reply)
+{
+    auto header = fromJson<Header>(reply.body);
+    return header && header->success ? header : std::nullopt;
+}
+
+WebUrls configuredUrls()
+{
+    const Configuration& config = Platform::get().config;
+    return {.base = config.isStaging ? config.stagingBase : config.restBase};
+}
+
+Routine periodLeaderboard(QString address, CoreWebAPI::OnLeaderboard callback)
+{
+    platformLog("sending request leaderboard");
+    const HttpReply reply = co_await get(WebUrls::withId(address, LocalPlayer::_serverID));
+    platformLog("sending request leaderboard1" + reply.error);
+    if (const auto board = fromJson<DashboardHeader>(reply.body))
+        callback(*board);
+}
+
+Routine friendsLeaderboard(QString address, QString logName, QStringList ids,
+                           CoreWebAPI::OnLeaderboard callback)
+{
+    const QString body = toJson(FriendsQuery{.list = ids});
+    platformLog(logName + " url " + address);
+    platformLog("friend raw boady" + body);
+    const HttpReply reply = co_await sendJson("POST", address, body);
+    const QString text = QString::fromUtf8(reply.body);
+    platformLog("friend list 1" + text);
+    if (reply.isNetworkError())
+        co_return;
+
+    platformLog(logName + " list 2" + text);
+    const auto board = fromJson<DashboardHeader>(reply.body);
+    platformLog(board ? logName + " result DashboardHeader" : "exception the reply is not a leaderboard");
+    if (board && board->success) {
+        callback(*board);
+        platformLog(logName + " list 3" + text);
+    }
+}
+
+} // namespace
+
+CoreWebAPI::CoreWebAPI(Component* parent) : Component(parent), urls(configuredUrls())
+{
+    instance = this;
+    platformLog(QStringLiteral("isStaging") + (Platform::get().config.isStaging ? "True" : "False"));
+    platformLog("update session url: " + urls.urlUpdateSession);
+}
+
+Routine CoreWebAPI::RigsterUser() const
+{
+    if (!CoreSocket::CheckNetwork())
+        co_return;
+    platformLog("register user called");
+    const QString idAtStart = LocalPlayer::_serverID;
+    const auto account =
+        successful<UserRegistrationHeader>(co_await sendJson("POST", urls.usercreate, kGuestBody));
+
+    // Another registration, or a restored account, may have given the profile its id in the meantime.
+    if (!account || account->payload.id <= 0 || LocalPlayer::_serverID != idAtStart)
+        co_return;
+    const QString id = QString::number(account->payload.id);
+    platformLog("user registered1" + id);
+    LocalPlayer::_serverID = id;
+    LocalPlayer::_name = "Guest" + id;
+    LocalPlayer::SaveLocalPlayer();
+    platformLog("user registered2" + id);
+}
+
+Routine CoreWebAPI::UpdateUserSeesion() const
+{
+    platformLog("updateuser session");
+    if (!CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty())
+        co_return;
+    platformLog("update usersession with :: server id :=" + LocalPlayer::_serverID +
+                " and fb id:=" + LocalPlayer::_facebookID);
+    RewardLink::get().SaveRewardData();
+    const QString address = WebUrls::withId(urls.urlUpdateSession, LocalPlayer::_serverID);
+    const QString body = toJson(sessionOfLocalPlayer());
+    platformLog("requestPATCH " + address);
+    co_await sendJson("PATCH", address, body);
+}
+
+Routine CoreWebAPI::UpdateDashboard(OnLeaderboard callBackSuccess) const
+{
+    return periodLeaderboard(urls.urlDashboard, std::move(callBackSuccess));
+}
+
+Routine CoreWebAPI::TournmentLeaderboard(OnLeaderboard callBackSuccess) const
+{
+    return periodLeaderboard(urls.urlGetTournmentLeaderboard, std::move(callBackSuccess));
+}
+
+Routine CoreWebAPI::GetFaceBookLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const
+{
+    return friendsLeaderboard(urls.urlSocialLeaderboard, "friend", std::move(FbList),
+                              std::move(callBackSuccess));
+}
+
+Routine CoreWebAPI::GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const
+{
+    return friendsLeaderboard(urls.urlGetTournmentSocialboard, "friend tournment", std::move(FbList),
+                              std::move(callBackSuccess));
+}
+
+Routine CoreWebAPI::FeedbackAllMessage()
+{
+    platformLog("inside chat recv");
+    chatlist.clear();
+    const QString address = WebUrls::withId(urls.urlFeedbackChat, LocalPlayer::_serverID);
+    const auto conversation = successful<FeedbackHeader>(co_await sendJson("GET", address));
+    if (!conversation)
+        co_return;
+    platformLog("message list" + QString::number(conversation->payload.size()));
+    chatlist = conversation->payload;
+    platformLog("chat list" + QString::number(chatlist.size()));
+}
+
+Routine CoreWebAPI::SubmitFeekback(QString feedbackMessage) const
+{
+    const QString body = toJson(FeedbackPayload{.appid = GameAppId,
+                                                .userid = LocalPlayer::_serverID,
+                                                .name = LocalPlayer::_name,
+                                                .message = feedbackMessage,
+                                                .language = "Android",
+                                                .messagetype = "1"});
+    co_await sendJson("POST", urls.urlFeedback, body);
+}
+
+Routine CoreWebAPI::SendFriendGift(Gift gift, std::function<void(bool accepted)> done) const
+{
+    const HttpReply reply = co_await sendJson("POST", urls.urlSendGift, toJson(gift));
+    if (done)
+        done(reply.isSuccess() && fromJson<Verdict>(reply.body).value_or(Verdict()).success);
+}
+
+Routine CoreWebAPI::GetReceivedGifts(QString userID)
+{
+    const auto gifts =
+        successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
+    if (!gifts)
+        co_return;
+    platformLog("QList<GiftsPayload>result payload gift");
+    RecievGift = gifts->payload;
+    platformLog("home recieve gift nameQList<GiftsPayload>");
+    platformLog("giftpayload count :" + QString::number(RecievGift.size()));
+    TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());
+}
+
+Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID) const
+{
+    co_await sendJson("PATCH", WebUrls::withId(urls.urlConsumeGift, comsumedGiftID));
+}
+
+Routine CoreWebAPI::OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const
+{
+    const QString address = WebUrls::withId(urls.urlGEtOtherplayerData, otheruserid);
+    const auto player = successful<OtherPlayerHeader>(co_await sendJson("GET", address));
+    if (!player)
+        co_return;
+    TAV_GameVar::PlayerData = *player;
+    platformLog("other player data recieved: " + player->payload.username);
+    OndataRecieve();
+}

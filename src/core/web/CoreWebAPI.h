@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/web/WebRecords.h"
+#include "core/web/WebUrls.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+#include <QPointer>
+#include <QStringList>
+
+/// The client of the game server's web API. Each operation is a routine that the caller starts on itself:
+/// the request leaves at once, and the reply is used in a later frame if the caller is still there.
+/// Nothing is retried, and a reply that cannot be read changes nothing.
+class CoreWebAPI : public Component {
+    Q_OBJECT
+
+public:
+    using OnLeaderboard = std::function<void(const DashboardHeader&)>;
+
+    static inline QPointer<CoreWebAPI> instance;
+
+    explicit CoreWebAPI(Component* parent);
+
+    /// Registers a guest, and saves the new server id and name in the profile.
+    Routine RigsterUser() const;
+
+    /// Mirrors the profile to the server.
+    Routine UpdateUserSeesion() const;
+
+    /// The week's and the tournaments' best. The callback also gets a reply whose `success` is false.
+    Routine UpdateDashboard(OnLeaderboard callBackSuccess) const;
+    Routine TournmentLeaderboard(OnLeaderboard callBackSuccess) const;
+
+    /// The same among these social ids. The callback gets only a successful reply.
+    Routine GetFaceBookLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
+    Routine GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
+
+    /// Empties `chatlist`, and fills it from the reply.
+    Routine FeedbackAllMessage();
+    Routine SubmitFeekback(QString feedbackMessage) const;
+
+    /// `done` learns false when the gift did not reach the server or the server refused it.
+    Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
+
+    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo.
+    Routine GetReceivedGifts(QString userID);
+    Routine ConsumeGift(QString comsumedGiftID) const;
+
+    /// Stores the profile in TAV_GameVar::PlayerData and then calls back.
+    Routine OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const;
+
+    const WebUrls urls;
+    QList<FeedbackPayload> chatlist;
+    QList<GiftsPayload> RecievGift;
+};

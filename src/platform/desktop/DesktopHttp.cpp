@@ -1,0 +1,96 @@
+#include "platform/desktop/DesktopHttp.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+constexpr std::chrono::seconds kGraceOnQuit{1};
+
+/// Nothing times out, so a server that never answers would otherwise use up the process's sockets.
+constexpr qsizetype kMostUnfinished = 128;
+
+/// A body that cannot be rewound. Given one that can, Qt sends the request again when the server hangs up
+/// without answering, and a gift or a registration would be made twice.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject* parent) : QIODevice(parent), rest_(std::move(bytes))
+    {
+        QIODevice::open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return rest_.size(); }
+
+private:
+    qint64 readData(char* data, qint64 room) override
+    {
+        const qint64 count = std::min<qint64>(room, rest_.size());
+        std::copy_n(rest_.constData(), count, data);
+        rest_.remove(0, count);
+        return count;
+    }
+
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+    QByteArray rest_;
+};
+
+QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request)
+{
+    QNetworkRequest header{QUrl(request.url)};
+    if (request.isJson)
+        header.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (request.method == "GET")
+        return manager.get(header);
+
+    header.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    header.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QIODevice* body = request.body.isEmpty() ? nullptr : new OneShotBody(request.body, &manager);
+    return manager.sendCustomRequest(header, request.method, body);
+}
+
+HttpReply outcomeOf(QNetworkReply& reply)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    // The errors from here on stand for an HTTP status, and come with a body.
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        return {.error = reply.errorString()};
+    return {.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            .body = reply.readAll(),
+            .error = error == QNetworkReply::NoError ? QString() : reply.errorString()};
+}
+
+} // namespace
+
+DesktopHttp::~DesktopHttp()
+{
+    QEventLoop loop;
+    QTimer grace;
+    grace.setSingleShot(true);
+    grace.start(kGraceOnQuit);
+    while (!unfinished_.isEmpty() && grace.isActive())
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+}
+
+Pending<HttpReply> DesktopHttp::send(const HttpRequest& request)
+{
+    if (unfinished_.size() >= kMostUnfinished)
+        unfinished_.first()->abort();
+
+    // A shared manager would queue this request behind six that the server never answers.
+    auto* manager = new QNetworkAccessManager(&managers_);
+    QNetworkReply* reply = start(*manager, request);
+    unfinished_.append(reply);
+
+    Pending<HttpReply> answer;
+    QObject::connect(reply, &QNetworkReply::finished, &managers_, [this, manager, reply, answer] {
+        unfinished_.removeOne(reply);
+        answer.complete(outcomeOf(*reply));
+        manager->deleteLater();
+    });
+    return answer;
+}

@@ -1,0 +1,30 @@
+#include "support/FakeHttp.h"
+
+#include <gtest/gtest.h>
+
+Pending<HttpReply> FakeHttp::send(const HttpRequest& request)
+{
+    requests.append({request, {}});
+    return requests.last().reply;
+}
+
+QList<FakeHttp::Exchange> FakeHttp::requestsTo(const QString& path) const
+{
+    QList<Exchange> matching = requests;
+    matching.removeIf([&path](const Exchange& exchange) { return !exchange.url.contains(path); });
+    return matching;
+}
+
+void FakeHttp::answer(const QString& path, const QByteArray& body, int status) const
+{
+    for (const Exchange& exchange : requestsTo(path)) {
+        if (!exchange.reply.isComplete())
+            return exchange.reply.complete({status, body, status == 0 ? "Connection refused" : ""});
+    }
+    ADD_FAILURE() << "No request to " << path.toStdString() << " waits for an answer";
+}
+
+void FakeHttp::fail(const QString& path) const
+{
+    answer(path, {}, 0);
+}
