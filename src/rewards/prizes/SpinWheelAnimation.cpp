@@ -1,0 +1,107 @@
+#include "rewards/prizes/SpinWheelAnimation.h"
+
+#include "core/HomeLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/TAV_GameVar.h"
+#include "engine/Random.h"
+#include "rewards/ChipTexts.h"
+#include "rewards/prizes/TimedPrize.h"
+#include "rewards/prizes/WheelSteps.h"
+
+namespace {
+
+constexpr int kFewestPasses = 15;
+constexpr int kMostPasses = 24;
+constexpr double kClosingSeconds = 0.3;
+constexpr std::array kClipOfRound{"spinwheelfast", "spinwheelmid", "spinwheelmid", "spinwheelslow"};
+
+} // namespace
+
+SpinWheelAnimation::SpinWheelAnimation(Component* parent) : Component(parent, Hidden)
+{
+    instance = this;
+}
+
+void SpinWheelAnimation::Display()
+{
+    if (spin_.isRunning())
+        return;
+    stopAllRoutines();
+
+    values_ = GetSpinWheelBounsArray();
+    QStringList labels;
+    for (const int value : values_)
+        labels.append(QString::number(value));
+    SpinWheelText = labels;
+
+    Allow = TimedPrize::wheel().isDue();
+    canCancel = true;
+    prizeText = QString();
+    closing = 0;
+    show();
+}
+
+void SpinWheelAnimation::OnSpinButtonClicked()
+{
+    if (Allow)
+        spin_ = startRoutine(Spin());
+}
+
+void SpinWheelAnimation::CancelSpinWheel()
+{
+    if (!canCancel)
+        return;
+    Allow = false;
+    canCancel = false;
+    GeneralFX::instance->PlayClip("buttonclick");
+    startRoutine(HideSpiningWheelPanel());
+}
+
+const LevelPrizeTable::WheelList& SpinWheelAnimation::GetSpinWheelBounsArray()
+{
+    return LevelPrizeTable::wheelList(LocalPlayer::storedLevel());
+}
+
+Routine SpinWheelAnimation::Spin()
+{
+    Allow = false;
+    canCancel = false;
+    const std::vector<WheelStep> steps = planWheelSpin(Random::range(kFewestPasses, kMostPasses + 1));
+    for (const WheelStep& step : steps)
+        co_await turn(step);
+
+    pay(wheelSegmentAt(degrees_));
+    co_await seconds(1);
+    co_await HideSpiningWheelPanel();
+}
+
+Routine SpinWheelAnimation::turn(WheelStep step)
+{
+    GeneralFX::instance->PlayClip(kClipOfRound[step.round - 1]);
+    TAV_GameVar::LogString(QString("angle%1 Round%2").arg(step.degrees).arg(step.round));
+
+    const std::function<void(double)> glide = [this, from = degrees_, step](double share) {
+        angle = from + share * step.degrees;
+    };
+    co_await tween(step.seconds, glide);
+    degrees_ += step.degrees;
+}
+
+void SpinWheelAnimation::pay(int segment)
+{
+    const Chips prize = values_[segment];
+    TAV_GameVar::LogString("Slot No: " + QString::number(segment));
+    LocalPlayer::addToBalance(prize);
+    LocalPlayer::_spinwheeltime = TimedPrize::stampNow();
+
+    prizeText = prizeLabel(prize);
+    GeneralFX::instance->ShowToast("You Won " + prizeLabel(prize), 2);
+    HomeLink::get().updateUI();
+}
+
+Routine SpinWheelAnimation::HideSpiningWheelPanel()
+{
+    const std::function<void(double)> leave = [this](double share) { closing = share; };
+    co_await tween(kClosingSeconds, leave);
+    hide();
+}

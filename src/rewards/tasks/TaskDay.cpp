@@ -1,0 +1,103 @@
+#include "rewards/tasks/TaskDay.h"
+
+#include "core/profile/DateText.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/services/NotificationManagerAndroid.h"
+#include "engine/GameTime.h"
+#include "rewards/tasks/DailyTaskSlot.h"
+
+namespace {
+
+constexpr int kReminderHour = 10;
+
+void logNumber(const QString& label, qint64 number)
+{
+    TAV_GameVar::LogString(label + QString::number(number));
+}
+
+void ResetAllTaskVariables()
+{
+    LocalPlayer::_dailybettask1 = 0;
+    LocalPlayer::_dailywintask1 = 0;
+    LocalPlayer::_dailybetunlocktask4 = false;
+    LocalPlayer::_dailyroundtask2 = false;
+    LocalPlayer::_dailybetspottask3 = false;
+    LocalPlayer::dailysendgiftcount = 0;
+    LocalPlayer::dailyaskgiftcount = 0;
+}
+
+void drawTask(int index)
+{
+    const DailyTaskSlot slot = DailyTaskSlot::at(index);
+    slot.key = Tasktoset(index, LocalPlayer::_previoustask4number, LocalPlayer::_previoustask4complete);
+    slot.reward = TaskRewardValue(slot.key, LocalPlayer::level());
+    slot.completed = false;
+    slot.collected = false;
+    logNumber("task ", index);
+    logNumber("Task no", slot.key);
+}
+
+bool isDone(const DailyTask& task)
+{
+    const DailyCounters today = TaskDay::counters();
+    if (task.goal == DailyTask::Goal::SendGifts)
+        logNumber("gift send no :", today.giftsSent);
+    if (task.goal == DailyTask::Goal::AskGifts)
+        logNumber(" gift ask no :", today.giftsAsked);
+    return task.isDone(today);
+}
+
+void onTaskComplete(int index)
+{
+    DailyTaskSlot::at(index).completed = true;
+    if (index == kClimbingSlot)
+        LocalPlayer::_previoustask4complete = true;
+}
+
+} // namespace
+
+Deadline TaskDay::end()
+{
+    return Deadline(DateText::read(LocalPlayer::_dailytasktime).addDays(1));
+}
+
+DailyCounters TaskDay::counters()
+{
+    return {.levelledUp = LocalPlayer::_dailybetunlocktask4,
+            .giftsSent = LocalPlayer::dailysendgiftcount,
+            .giftsAsked = LocalPlayer::dailyaskgiftcount,
+            .wonRound = LocalPlayer::_dailyroundtask2,
+            .wonSpot = LocalPlayer::_dailybetspottask3,
+            .bet = LocalPlayer::_dailybettask1,
+            .won = LocalPlayer::_dailywintask1};
+}
+
+void TaskDay::SetDailyTask()
+{
+    LocalPlayer::_dailytasktime = DateText::write(GameTime::now().date().startOfDay());
+    ResetAllTaskVariables();
+    for (int index = 0; index < kDailySlotCount; ++index)
+        drawTask(index);
+
+    if (LocalPlayer::_notifications)
+        NotificationManagerAndroid::Instance->SendCustomeNotification(kReminderHour, 0, drawTaskReminder());
+}
+
+void TaskDay::CheckForTaskComplete()
+{
+    for (int index = 0; index < kDailySlotCount; ++index) {
+        const DailyTaskSlot slot = DailyTaskSlot::at(index);
+        logNumber("gift active task no ", slot.key);
+        if (slot.task() && isDone(*slot.task()))
+            onTaskComplete(index);
+    }
+}
+
+int TaskDay::completedCount()
+{
+    int count = 0;
+    for (int index = 0; index < kDailySlotCount; ++index)
+        count += int{DailyTaskSlot::at(index).completed};
+    return count;
+}
