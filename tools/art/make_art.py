@@ -11,11 +11,12 @@ import chips
 import dealing
 import illustrations
 import portraits
+import prizes
 import room
 
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 
-for family in (cards, chips, dealing, illustrations, portraits, room):
+for family in (cards, chips, dealing, illustrations, portraits, prizes, room):
     for name, picture in family.pictures():
         file = ART / f"{name}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)

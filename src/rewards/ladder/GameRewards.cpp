@@ -1,0 +1,92 @@
+#include "rewards/ladder/GameRewards.h"
+
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/StoredText.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Record>
+void restore(Record& record, const QString& logPrefix, const QString& text)
+{
+    platformLog(logPrefix + text);
+    record = fromJson<Record>(text).value_or(Record{});
+}
+
+} // namespace
+
+GameRewards::GameRewards(Component* parent) : Component(parent)
+{
+    instance = this;
+    RewardsTaskVariable = {};
+    RewardStatusEnum = {};
+    Rewardprevious = {};
+    playerStats = {};
+}
+
+void GameRewards::GetRewardData()
+{
+    RewardsTask.clear();
+    platformLog("reward string 0" + LocalPlayer::_rewarddata);
+    restore(RewardsTaskVariable, "reward string ", LocalPlayer::_rewarddata);
+    restore(RewardStatusEnum, "reward string status:", LocalPlayer::_rewardsatus);
+    restore(Rewardprevious, "reward string previous", LocalPlayer::_rewardprevious);
+    restore(playerStats, "player string stats:", LocalPlayer::_playerstats);
+}
+
+void GameRewards::SaveRewardData()
+{
+    LocalPlayer::_rewarddata = toJson(RewardsTaskVariable);
+    LocalPlayer::_rewardsatus = toJson(RewardStatusEnum);
+    LocalPlayer::_rewardprevious = toJson(Rewardprevious);
+    LocalPlayer::_playerstats = toJson(playerStats);
+    platformLog("reward string 1:" + LocalPlayer::_rewarddata);
+    platformLog("reward string status 1" + LocalPlayer::_rewardsatus);
+    LocalPlayer::SaveLocalPlayer();
+}
+
+const QMap<int, QString>& GameRewards::SetRewards()
+{
+    for (int key = 0; key < RewardLadder::kTaskCount; ++key) {
+        const RewardLadder::Rung rung = ladder().rebuild(RewardLadder::Task(key));
+        RewardsTask[key] = rung.text;
+        RewardValues[key] = rung.amount;
+    }
+    return RewardsTask;
+}
+
+QList<int> GameRewards::CheckforRewardStatus()
+{
+    if (!LocalPlayer::_serverID.isEmpty())
+        startRoutine(CoreWebAPI::instance->OtherUserData(LocalPlayer::_serverID, OnRankingReady));
+
+    QList<int> completed;
+    for (int key = 0; key < RewardsTask.size(); ++key) {
+        if (ladder().check(RewardLadder::Task(key)))
+            completed.append(key);
+    }
+    return completed;
+}
+
+RewardLadder GameRewards::ladder()
+{
+    const qint64 level = LocalPlayer::level();
+    const qint64 rooms =
+        std::ranges::count_if(TAV_GameVar::TableLockArray, [level](int lock) { return lock <= level; });
+    return {RewardsTaskVariable, RewardStatusEnum, Rewardprevious, {.level = level, .roomsUnlocked = rooms}};
+}
+
+void GameRewards::onQuit()
+{
+    SaveRewardData();
+}
+
+void GameRewards::OnRankingReady()
+{
+    if (const std::optional<int> rank = StoredText::read<int>(TAV_GameVar::PlayerData.message))
+        RewardsTaskVariable.rank = *rank;
+}
