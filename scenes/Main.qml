@@ -6,6 +6,8 @@ Item {
     id: root
 
     required property SceneDirector director
+    required property GeneralFX fx
+    required property StandInSheet standInSheet
 
     function viewOf(sceneName: string): url {
         return Qt.resolvedUrl(sceneName + "View.qml");
@@ -42,5 +44,13 @@ Item {
 
         anchors.fill: parent
         focus: true
+    }
+
+    FeedbackOverlay {
+        fx: root.fx
+    }
+
+    StandInCard {
+        sheet: root.standInSheet
     }
 }

@@ -1,0 +1,21 @@
+#include "app/Game.h"
+
+#include "app/BootScene.h"
+#include "core/startup/CoreServices.h"
+
+Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
+{
+    engine_.root().spawn<CoreServices>();
+
+    SceneDirector& scenes = engine_.scenes();
+    scenes.add<BootScene>("BootScene");
+
+    scenes.request("BootScene");
+    scenes.changeScene();
+}
+
+QVariantMap Game::viewProperties()
+{
+    return {{"fx", QVariant::fromValue(GeneralFX::instance.data())},
+            {"standInSheet", QVariant::fromValue(StandInSheet::instance.data())}};
+}

@@ -1,0 +1,98 @@
+#include "core/services/AccountLookup.h"
+
+#include "core/HomeLink.h"
+#include "core/RewardLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/services/SocialAccountRestore.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr Chips SocialLinkBonus = 100'000;
+constexpr int kFirstServerFailure = 500;
+
+/// How the three lookups differ.
+struct Provider {
+    const char* logName;
+    const char* restoredText;
+    const char* bonusText;
+
+    /// Makes the connection keeper announce the player again, under the restored server id.
+    bool dropsSocket;
+};
+
+constexpr Provider kFacebook{"fb", "You have logged in with FaceBook",
+                             "Congratulation you have recieved 100K Chips", true};
+constexpr Provider kGoogle{"google", "You have logged in with google", kFacebook.bonusText, true};
+constexpr Provider kApple{"apple", "You have logged in with Apple",
+                          "Congratulations you have recieved 100K Chips", false};
+
+void announceRestore(const Provider& provider, const QString& replyText)
+{
+    using P = LocalPlayer;
+    TAV_GameVar::LogString("update userssion session data recieved :" + replyText);
+    platformLog(QStringLiteral("offline no:%1 :: %2").arg(P::gameplayerofflineno).arg(P::gameplayeronlineno));
+    platformLog(provider.logName + (" reard data 1:" + P::_rewarddata));
+    platformLog(provider.logName + (" reard data 2:" + P::_rewardprevious));
+    platformLog(provider.logName + (" reard data 3:" + P::_rewardsatus));
+
+    RewardLink::get().GetRewardData();
+    HomeLink::get().InitilizerewardData();
+    HomeLink::get().updateUI();
+    LocalPlayer::SaveLocalPlayer();
+    GeneralFX::instance->ShowDialog(provider.restoredText, true, {});
+}
+
+void payLinkBonus(const Provider& provider)
+{
+    LocalPlayer::addToBalance(SocialLinkBonus);
+    GeneralFX::instance->ShowDialog(provider.bonusText, true, {});
+    HomeLink::get().updateUI();
+}
+
+Routine lookUp(Provider provider, QString address, QString identity)
+{
+    const QString url = WebUrls::withId(address, identity);
+    const HttpReply reply = co_await Platform::get().http->get(url);
+
+    // Whoever signed out meanwhile is no longer the player that was asked about.
+    if (reply.isNetworkError() || reply.status >= kFirstServerFailure || !LocalPlayer::isLoggedIn())
+        co_return;
+    const auto header = fromJson<UserRegistrationHeader>(reply.body);
+    if (!header)
+        co_return;
+
+    if (!header->success)
+        payLinkBonus(provider);
+    else if (SocialAccountRestore(header->payload))
+        announceRestore(provider, QString::fromUtf8(reply.body));
+    else
+        co_return;
+
+    if (provider.dropsSocket)
+        CoreSocket::instance->DisconnectSocket();
+}
+
+} // namespace
+
+Routine AccountLookup::CheckServerHasFBID()
+{
+    return lookUp(kFacebook, CoreWebAPI::instance->urls.urlGetServerID,
+                  LocalPlayer::_facebookID.section(',', 0, 0));
+}
+
+Routine AccountLookup::CheckServerHasGoogleId()
+{
+    return lookUp(kGoogle, CoreWebAPI::instance->urls.urlCheckGoogleId, LocalPlayer::_googleid);
+}
+
+Routine AccountLookup::CheckServerHasAppleId()
+{
+    return lookUp(kApple, CoreWebAPI::instance->urls.urlCheckAppleId, LocalPlayer::_emailid);
+}

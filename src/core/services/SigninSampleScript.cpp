@@ -1,0 +1,55 @@
+#include "core/services/SigninSampleScript.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/services/AccountLookup.h"
+#include "core/services/SignedIn.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Platform.h"
+
+SigninSampleScript::SigninSampleScript(Component* parent) : Component(parent)
+{
+    instance = this;
+}
+
+void SigninSampleScript::OnSignIn()
+{
+    const GoogleSignIn::Options configuration{.webClientId = Platform::get().config.webClientId,
+                                              .requestIdToken = true};
+    Platform::get().google->signIn(configuration,
+                                   [self = QPointer(this)](const std::optional<GoogleUser>& user) {
+                                       if (self)
+                                           self->OnAuthenticationFinished(user);
+                                   });
+}
+
+void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser>& user)
+{
+    if (!user)
+        return;
+    LocalPlayer::_imageURL = user->imageUrl;
+    LocalPlayer::_googleid = user->userId;
+    LocalPlayer::_name = user->displayName;
+    SignedIn::enter();
+    startRoutine(AccountLookup::CheckServerHasGoogleId());
+    SignedIn::saveAndShow();
+}
+
+void SigninSampleScript::OnSignOut()
+{
+    if (!CoreSocket::CheckNetwork()) {
+        GeneralFX::instance->ShowNoInternetPopUp();
+        return;
+    }
+    GeneralFX::instance->ShowToast("Logging Out...", 2);
+    startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+
+    Platform::get().google->signOut();
+    LocalPlayer::_googleid.clear();
+    LocalPlayer::_imageURL.clear();
+    SignedIn::leave();
+
+    startRoutine(CoreWebAPI::instance->RigsterUser());
+    LocalPlayer::_name = "G" + LocalPlayer::_serverID;
+    SignedIn::saveAndShow();
+}

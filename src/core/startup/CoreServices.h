@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/feedback/GeneralFX.h"
+#include "core/services/CoreAdmob.h"
+#include "core/services/CoreFaceBook.h"
+#include "core/services/DelayAdShowHandler.h"
+#include "core/services/NotificationManagerAndroid.h"
+#include "core/services/PictureLoader.h"
+#include "core/services/SigninSampleScript.h"
+#include "core/services/StarRatingManager.h"
+#include "core/services/TextToSpeech.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/standin/StandInSheet.h"
+
+/// The services that survive scene changes, in the order in which they start.
+class CoreServices : public Component {
+public:
+    static inline QPointer<CoreServices> instance;
+
+    explicit CoreServices(Component* parent) : Component(parent) { instance = this; }
+
+    CoreSocket socket{this};
+    CoreWebAPI web{this};
+    GeneralFX fx{this};
+    StandInSheet standInSheet{this};
+    TextToSpeech speech{this};
+    PictureLoader pictures{this};
+    CoreFaceBook facebook{this};
+    SigninSampleScript google{this};
+    StarRatingManager review{this};
+
+    /// Holds back the services below until the start-up has loaded the profile.
+    Component MainController{this, Hidden};
+    NotificationManagerAndroid reminders{&MainController};
+    CoreAdmob adverts{&MainController};
+    DelayAdShowHandler advertPacing{&MainController};
+};

@@ -1,0 +1,139 @@
+#include "core/profile/LocalPlayer.h"
+
+#include "core/profile/ProfileKeys.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using P = LocalPlayer;
+
+struct Profile : GameTest {
+    FakeSettings& settings = platform.fakeSettings;
+
+    void saveAtLevel(qint64 level)
+    {
+        P::setLevel(level);
+        P::SaveLocalPlayer();
+    }
+};
+
+TEST_F(Profile, IsStoredUnder67KeysInTheirOwnForms)
+{
+    P::SaveLocalPlayer();
+
+    EXPECT_EQ(settings.saved.size(), 67);
+    const StoredSettings::Entries expected{
+        {"_balance", "10000"},
+        {"Money", "10000"},
+        {"_level", "1"},
+        {"_levelProgres", "0"},
+        {"_sounds", "True"},
+        {"_firstTime", "False"},
+        {"_playeronserver", "False"},
+        {"_avatarindex", -1},
+        {"_previoustask4number", 9},
+        {"_lastBouns", "2026-03-01T18:00:00"},
+        {"_mystrytime", "2026-03-02T06:00:00"},
+        {"_spinwheeltime", "2026-03-01T00:00:00"},
+    };
+    for (const QString& key : expected.keys())
+        EXPECT_EQ(settings.saved.value(key), expected[key]) << qPrintable(key);
+}
+
+TEST_F(Profile, ComesBackExactlyAsItWasSaved)
+{
+    P::setBalance(kMostChips);
+    P::setLevelProgress(100.0F / 170);
+    P::setLoggedIn(true);
+    P::_name = "Zoë";
+    P::_activetask3 = 7;
+    P::SaveLocalPlayer();
+    P::_name.clear();
+    P::_levelProgres = 0;
+
+    P::LoadLocalPlayer();
+
+    EXPECT_EQ(ProfileKeys::entries(), settings.saved);
+    EXPECT_EQ(P::_levelProgres, 100.0F / 170);
+}
+
+TEST_F(Profile, AnUnreadableEntryTakesItsDefaultAndTheOthersAreKept)
+{
+    settings.setAll({{"_balance", "lots"},
+                     {"Money", "-5"},
+                     {"_level", 7},
+                     {"_levelProgres", "nan"},
+                     {"_sounds", "maybe"},
+                     {"_ismusicenabled", "FALSE"},
+                     {"chipstackstate", "0"},
+                     {"_lastBouns", "yesterday"},
+                     {"_fbLoginState", "?"},
+                     {"_name", "Ann"}});
+
+    P::LoadLocalPlayer();
+
+    const auto loaded = ProfileKeys::entries();
+    const StoredSettings::Entries expected{{"_balance", "10000"},
+                                           {"Money", "0"},
+                                           {"_level", "1"},
+                                           {"_levelProgres", "0"},
+                                           {"_sounds", "True"},
+                                           {"_ismusicenabled", "False"},
+                                           {"chipstackstate", 1},
+                                           {"_lastBouns", "2026-03-01T18:00:00"},
+                                           {"_fbLoginState", "False"},
+                                           {"_name", "Ann"}};
+    for (const QString& key : expected.keys())
+        EXPECT_EQ(loaded.value(key), expected[key]) << qPrintable(key);
+}
+
+TEST_F(Profile, IsNotSavedBeforeItIsLoaded)
+{
+    P::isInitialized = false;
+    P::SaveLocalPlayer();
+    EXPECT_TRUE(settings.saved.isEmpty());
+}
+
+TEST_F(Profile, TheBalanceStopsAtBothEnds)
+{
+    P::addToBalance(-10'001);
+    EXPECT_EQ(P::balance(), 0);
+    P::addToBalance(kMostChips);
+    P::addToBalance(1);
+    EXPECT_EQ(P::balance(), kMostChips);
+}
+
+TEST_F(Profile, ProgressSlowsWithTheLevel)
+{
+    const struct {
+        qint64 level;
+        float divisor, offlineDivisor;
+    } cases[] = {{1, 100, 960},  {2, 170, 1160},    {5, 320, 1340},
+                 {6, 390, 1540}, {100, 5390, 9280}, {101, 5440, 9340}};
+    for (const auto& c : cases) {
+        saveAtLevel(c.level);
+        P::setLevelProgress(0);
+        P::AppendProgress(4, {});
+        EXPECT_EQ(P::levelProgress(), 400 / c.divisor) << c.level;
+        P::setLevelProgress(0);
+        P::AppendProgressOffline(4, {});
+        EXPECT_EQ(P::levelProgress(), 400 / c.offlineDivisor) << c.level;
+    }
+}
+
+TEST_F(Profile, ALevelUpDropsTheExcessAndKeepsTheBandUntilTheNextSave)
+{
+    saveAtLevel(1);
+    P::setLevelProgress(99);
+    QList<qint64> levelUps;
+    const auto onLevelUp = [&] { levelUps << P::level(); };
+
+    P::AppendProgress(4, onLevelUp);
+    EXPECT_EQ(P::levelProgress(), 0);
+    P::AppendProgress(3, onLevelUp);
+
+    EXPECT_THAT(levelUps, testing::ElementsAre(2));
+    EXPECT_EQ(P::levelProgress(), 300.0F / 150);
+}
+
+} // namespace
