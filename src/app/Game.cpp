@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/BootScene.h"
+#include "app/OfflineScene3D.h"
 #include "core/startup/CoreServices.h"
 
 Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
@@ -9,6 +10,7 @@ Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
 
     SceneDirector& scenes = engine_.scenes();
     scenes.add<BootScene>("BootScene");
+    scenes.add<OfflineScene3D>("OfflineScene3D");
 
     scenes.request("BootScene");
     scenes.changeScene();

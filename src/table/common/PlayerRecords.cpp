@@ -5,6 +5,7 @@
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
 #include "engine/Random.h"
+#include "rewards/ladder/GameRewards.h"
 
 #include <limits>
 
@@ -63,6 +64,10 @@ void PlayerRecords::countStakes(Chips roundTotal, bool withStatistics)
     add(LocalPlayer::_dailybettask1, roundTotal);
     if (!withStatistics)
         return;
+    GameRewards::playerStats.recordBet(roundTotal);
+    add(GameRewards::RewardsTaskVariable.Bet, roundTotal);
+    if (roundTotal >= TAV_GameVar::joinedUpperLimit)
+        add(GameRewards::RewardsTaskVariable.MaxBetCount, 1);
 }
 
 void PlayerRecords::countWinnings(Chips roundTotal, bool withStatistics)
@@ -70,6 +75,7 @@ void PlayerRecords::countWinnings(Chips roundTotal, bool withStatistics)
     add(LocalPlayer::_dailywintask1, roundTotal);
     if (!withStatistics)
         return;
+    GameRewards::playerStats.recordWin(roundTotal);
     if (TAV_GameVar::isBackfromTournment) {
         LocalPlayer::setTournmentWinAmount(saturatingAdd(LocalPlayer::TournmentWinAmount(), roundTotal));
         LocalPlayer::setTournmentStatBalance(saturatingAdd(LocalPlayer::TournmentStatBalance(), roundTotal));
