@@ -33,7 +33,8 @@ void signInByName(StandInSheet::Service service, const SocialKit::Completion& do
     const bool isGoogle = service == StandInSheet::Google;
     const StandInSheet::Question question{service,
                                           isGoogle ? "Google sign-in" : "Facebook login",
-                                          "Type any name. The same name always leads to the same account.",
+                                          "Type any name: the same name always leads to the same "
+                                          "account.\nThe development server must be running.",
                                           "Test sign-in: no real account is used",
                                           "Sign in",
                                           "Cancel"};

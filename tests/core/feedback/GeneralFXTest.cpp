@@ -1,5 +1,6 @@
 #include "core/feedback/GeneralFX.h"
 
+#include "core/feedback/BlinkObject.h"
 #include "core/feedback/MoreGamesPop.h"
 #include "core/feedback/RatingPop.h"
 #include "core/profile/LocalPlayer.h"
@@ -110,6 +111,19 @@ TEST_F(Feedback, MoreGamesOpensOnlyTheWebPagesOfKnownGames)
     }
     EXPECT_THAT(platform.fakeBrowser.opened, ElementsAre("https://example.com/poker"));
     EXPECT_EQ(fx.moreGames.count(), 1);
+}
+
+TEST_F(Feedback, BlinkingBeginsAfterASecondAndStopsWhereItStands)
+{
+    auto& blinker = spawn<BlinkObject>();
+    QList<bool> seen;
+    for (int halfSeconds = 0; halfSeconds < 4; ++halfSeconds) {
+        run(0.5);
+        seen << blinker.shown;
+    }
+    blinker.cancleinvoke();
+    run(0.5);
+    EXPECT_THAT(seen << blinker.shown, ElementsAre(true, false, true, false, false));
 }
 
 } // namespace

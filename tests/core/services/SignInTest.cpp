@@ -1,0 +1,217 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/ProfileKeys.h"
+#include "core/startup/CoreServices.h"
+#include "support/GameTest.h"
+#include "support/ObservedHome.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using testing::ElementsAre;
+
+namespace {
+
+using P = LocalPlayer;
+
+constexpr auto kLookup = "userfblogin/9/555";
+constexpr auto kBonusText = "Congratulation you have recieved 100K Chips";
+
+struct SignIn : GameTest {
+    FakeHttp& http = platform.fakeHttp;
+
+    SignIn()
+    {
+        P::_serverID = "7";
+        P::_name = "Guest7";
+        services.socket.CreateAndConnectSocket();
+    }
+
+    void logIn()
+    {
+        platform.fakeSocial.loggedIn = false;
+        services.facebook.LoginFacebook();
+        platform.fakeSocial.acceptLogin("555,556");
+    }
+
+    void reply(const QString& path, const QByteArray& body, int status = 200)
+    {
+        http.answer(path, body, status);
+        frame();
+    }
+
+    /// What the server answers for account 42 once the live profile has been uploaded to it.
+    QByteArray uploadedAccount(const QJsonObject& changes = {})
+    {
+        start(services.web.UpdateUserSeesion());
+        QJsonObject account = QJsonDocument::fromJson(http.requests.last().body).object();
+        account["id"] = 42;
+        for (const QString& key : changes.keys())
+            account[key] = changes[key];
+        return QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson();
+    }
+};
+
+TEST_F(SignIn, ALoginLinksTheProfileAndTakesTheFirstName)
+{
+    logIn();
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Ann Marie Lee"})");
+
+    EXPECT_EQ(http.requests.last().url, "http://127.0.0.1:8000/userfblogin/9/555");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "Ann");
+    EXPECT_EQ(platform.fakeSettings.savedText("_fbLoginState"), "True");
+    EXPECT_EQ(P::_avatarindex, P::kSocialPicture);
+    EXPECT_FALSE(P::isLoginscreen);
+}
+
+TEST_F(SignIn, ARefusedOrFailedSignInChangesNothing)
+{
+    const auto before = ProfileKeys::entries();
+    for (const SocialResult& result :
+         {SocialResult{.error = "down"}, {.cancelled = true}, {}, {.rawResult = "{}"}}) {
+        services.facebook.LoginFacebook();
+        platform.fakeSocial.login(result);
+    }
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(std::nullopt);
+
+    EXPECT_EQ(ProfileKeys::entries(), before);
+    EXPECT_TRUE(http.requests.isEmpty());
+}
+
+TEST_F(SignIn, AKnownAccountComesBackAsItWasUploaded)
+{
+    const StoredSettings::Entries progress{{"_balance", "123456789012"},
+                                           {"_level", "12"},
+                                           {"_tournmentwin", "900"},
+                                           {"_activetask2", 3},
+                                           {"_collectedtask4", "True"},
+                                           {"_dailytaskreward3", "4500"},
+                                           {"_language", 2},
+                                           {"gameplayerofflineno", 5},
+                                           {"gameplayeronlineno", 6},
+                                           {"_rewarddata", "a"},
+                                           {"_rewardsatus", "b"},
+                                           {"_rewardprevious", "c"},
+                                           {"_playerstats", "d"}};
+    FakeSettings elsewhere;
+    elsewhere.setAll(progress);
+    elsewhere.setText("_serverID", "42");
+    ProfileKeys::read(elsewhere);
+    const QByteArray account = uploadedAccount({{"username", "Other"}, {"avatar_id", "1"}});
+
+    P::LoadLocalPlayer();
+    P::_name = "Mine";
+    P::_avatarindex = 3;
+    logIn();
+    const ObservedHome home;
+    reply(kLookup, account);
+
+    for (const QString& key : progress.keys())
+        EXPECT_EQ(platform.fakeSettings.saved.value(key), progress[key]) << qPrintable(key);
+    EXPECT_EQ(P::_serverID, "42");
+    EXPECT_EQ(P::_name, "Mine");
+    EXPECT_EQ(P::_avatarindex, 3);
+    EXPECT_EQ(dialog(), "You have logged in with FaceBook");
+    EXPECT_THAT(home.calls, ElementsAre("ladder", "header"));
+    EXPECT_FALSE(services.socket.IsConnectionOpen());
+}
+
+TEST_F(SignIn, ALookupThatFailsChangesNothingAtAll)
+{
+    const std::pair<QByteArray, int> replies[] = {
+        {uploadedAccount({{"balance", "5"}, {"_language", "English"}}), 200},
+        {uploadedAccount({{"balance", "5"}, {"multibalance", ""}}), 200},
+        {uploadedAccount({{"balance", "5"}, {"level", "4294967296"}}), 200},
+        {uploadedAccount({{"balance", "5"}, {"id", QJsonValue()}}), 200},
+        {uploadedAccount({{"balance", "5"}}), 500},
+        {R"({"success": false})", 503},
+        {"<html>", 200},
+        {"", 0},
+    };
+    for (const auto& [body, status] : replies) {
+        SCOPED_TRACE(body.toStdString());
+        logIn();
+        const auto before = ProfileKeys::entries();
+        reply(kLookup, body, status);
+
+        EXPECT_EQ(ProfileKeys::entries(), before);
+        EXPECT_EQ(dialog(), "");
+        EXPECT_TRUE(services.socket.IsConnectionOpen());
+    }
+}
+
+TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
+{
+    logIn();
+    reply(kLookup, R"({"success": false})", 404);
+    EXPECT_EQ(P::balance(), 110'000);
+    EXPECT_EQ(dialog(), kBonusText);
+
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"../9", "Ann Lee", "https://example.com/ann.png"});
+    reply("usergmaillogin/9/..%2F9", "{}");
+    EXPECT_EQ(P::balance(), 210'000);
+    EXPECT_EQ(P::_name, "Ann Lee");
+}
+
+TEST_F(SignIn, ALogoutUploadsTheAccountFirstAndKeepsTheChips)
+{
+    logIn();
+    P::setBalance(777);
+    services.facebook.LogoutFacebook();
+    services.facebook.LogoutFacebook();
+    run(1);
+    ASSERT_EQ(http.requestsTo("usersession/7").size(), 1);
+    EXPECT_TRUE(P::isLoggedIn());
+
+    reply("usersession/7", "{}");
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    // The login's lookup is answered too late to matter.
+    reply(kLookup, "{}");
+
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "G8");
+    EXPECT_EQ(P::_facebookID, "");
+    EXPECT_FALSE(P::isLoggedIn());
+    EXPECT_TRUE(P::isLoginscreen);
+    EXPECT_EQ(P::balance(), 777);
+}
+
+TEST_F(SignIn, WithoutANetworkNobodyIsLoggedOut)
+{
+    logIn();
+    platform.fakeNetwork.reachable = false;
+    services.facebook.LogoutFacebook();
+    services.google.OnSignOut();
+
+    EXPECT_TRUE(P::isLoggedIn());
+    EXPECT_THAT(toasts(), ElementsAre("You are not connected to Internet"));
+    EXPECT_EQ(banners().size(), 1);
+}
+
+TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
+{
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", "https://example.com/ann.png"});
+    services.google.OnSignOut();
+    EXPECT_EQ(P::_name, "G7");
+    EXPECT_EQ(P::_googleid + P::_imageURL, "");
+    EXPECT_EQ(http.requestsTo("usersession/7").size(), 1);
+
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    EXPECT_EQ(P::_name, "Guest8");
+}
+
+TEST_F(SignIn, EachFriendsReplyReplacesTheList)
+{
+    logIn();
+    services.facebook.GetPrivateFriendData();
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath,
+                               R"({"data": [{"id": "2", "name": "Bo"}, {"id": "1", "name": "Al"}]})");
+    EXPECT_THAT(P::friends, ElementsAre(PlayerFriend{"Bo", "2"}, PlayerFriend{"Al", "1"}));
+
+    services.facebook.GetPrivateFriendData();
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data": 3})");
+    EXPECT_TRUE(P::friends.isEmpty());
+}
+
+} // namespace
