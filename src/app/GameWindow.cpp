@@ -34,7 +34,6 @@ GameWindow::GameWindow(Engine& engine, QSize size, QVariantMap properties) : eng
     resize(size);
     loadFonts();
 
-    connect(&qml_, &QQmlEngine::warnings, this, &GameWindow::qmlWarned);
     qml_.addImportPath("qrc:/qt/qml");
     qml_.setIncubationController(incubationController());
     QQmlComponent main(&qml_, QUrl("qrc:/qt/qml/Zendral/Main.qml"));

@@ -20,12 +20,6 @@ public:
     GameWindow(Engine& engine, QSize size, QVariantMap properties = {});
     ~GameWindow() override;
 
-    /// The root item of the current scene's view and the overlays.
-    QQuickItem& stage() const { return *stage_; }
-
-signals:
-    void qmlWarned();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -27,8 +27,12 @@ public:
 
         /// A member routine must not outlive its object, whoever owns it.
         template <class Object, class... Arguments>
-        requires std::is_base_of_v<QObject, std::remove_cvref_t<Object>>
-        explicit promise_type(Object&& object, Arguments&&... /*arguments*/) : subject(&object) {}
+        explicit promise_type(Object&& object, Arguments&&... /*arguments*/)
+        {
+            // Asked of the address, because GCC 12 deduces `Object` as a reference to a reference.
+            if constexpr (std::is_convertible_v<decltype(&object), const QObject*>)
+                subject = &object;
+        }
 
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+/// A development server on free ports, with a database of its own.
+class DevServerProcess {
+public:
+    explicit DevServerProcess(QStringList options = {});
+    ~DevServerProcess() { kill(); }
+
+    void kill();
+    /// Starts it again on the same ports and the same database.
+    void start();
+
+    int restPort() const { return restPort_; }
+    int socketPort() const { return socketPort_; }
+
+private:
+    QStringList options_;
+    QTemporaryDir data_;
+    QProcess process_;
+    int restPort_ = 0;
+    int socketPort_ = 0;
+};
+
+/// A game in a pilot, with a profile of its own. Whatever fails throws.
+class PilotProcess {
+public:
+    struct Setup {
+        /// Without one, the game's ports lead nowhere.
+        const DevServerProcess* server = nullptr;
+        QStringList options;
+        /// What the stored settings hold at the first start.
+        QJsonObject stored;
+    };
+
+    PilotProcess() : PilotProcess(Setup()) {}
+    explicit PilotProcess(Setup setup);
+    /// Fails the test unless the game quits cleanly.
+    ~PilotProcess();
+
+    /// The answer to one command, be it a failure.
+    QJsonObject attempt(const QString& command);
+    QJsonObject send(const QString& command);
+    /// Sends every line of a script.
+    void play(const QString& script);
+
+    /// Goes through the splash, and past any dialog or login choice, to a home screen that takes taps.
+    void reachHome();
+    /// Plays several games side by side, in short turns, until `isDone` holds.
+    static void playTogether(const QList<PilotProcess*>& games, double seconds,
+                             const std::function<bool()>& isDone);
+
+    QString scene();
+    QStringList texts();
+    QStringList controls();
+    QStringList cards();
+    bool shows(const QString& text);
+    QJsonObject profile();
+    qint64 balance();
+    /// The texts of this kind among the events since the last call.
+    QStringList events(const QString& kind);
+
+    /// Quits as closing the window does, or dies at once, and then starts again on the same profile.
+    void restart();
+    void killAndRestart();
+
+private:
+    void start();
+    void quit();
+
+    Setup setup_;
+    QTemporaryDir data_;
+    QProcess process_;
+};

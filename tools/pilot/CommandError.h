@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+/// Why a command failed.
+struct CommandError {
+    QString reason;
+};
