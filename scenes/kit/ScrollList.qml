@@ -1,0 +1,53 @@
+import QtQuick
+import Zendral
+
+// A vertical list that scrolls by drag and wheel, and says so when it is loading or empty.
+ListView {
+    id: list
+
+    property bool loading: false
+    property string loadingText: "Loading..."
+    property string emptyText: "Nothing here yet"
+    property string emptyIcon: Icons.inbox
+    // The width for a delegate, which leaves room for the scroll bar.
+    readonly property real rowWidth: width - 24
+
+    function scrollBy(distance: real) {
+        const end = originY + Math.max(0, contentHeight - height);
+        contentY = Math.max(originY, Math.min(contentY + distance, end));
+    }
+
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    spacing: Theme.gap
+    // Rows just out of view exist too, so that assistive tools can reach them.
+    displayMarginBeginning: 2400
+    displayMarginEnd: 2400
+
+    Notice {
+        anchors.centerIn: parent
+        width: list.width - 2 * Theme.margin
+        icon: list.loading ? Icons.hourglass : list.emptyIcon
+        text: list.loading ? list.loadingText : list.emptyText
+        visible: list.count === 0
+    }
+
+    Rectangle {
+        anchors.right: parent.right
+        y: list.visibleArea.yPosition * list.height
+        height: list.visibleArea.heightRatio * list.height
+        width: 8
+        color: list.moving ? Theme.gold : Theme.goldLine
+        radius: 4
+        visible: list.contentHeight > list.height + 1
+    }
+
+    Item {
+        anchors.fill: parent
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => list.scrollBy(-event.angleDelta.y)
+        }
+    }
+}

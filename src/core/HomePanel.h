@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+
+/// A panel of the home screen. It is hidden until it is displayed, and hiding it ends its routines.
+class HomePanel : public Component {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+public:
+    explicit HomePanel(Component* parent) : Component(parent, Hidden) {}
+
+    virtual void Display() { show(); }
+    /// Closes it audibly, as the back key does. Its own close button uses the silent `hide`.
+    Q_INVOKABLE virtual void Hide();
+};
