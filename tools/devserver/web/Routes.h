@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/json/Record.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QUrlQuery>
+
+#include <vector>
+
+class Database;
+
+/// One endpoint. A "*" in its path stands for one segment, which the answer is given decoded.
+struct Route {
+    QHttpServerRequest::Method method;
+    QString path;
+    std::function<QHttpServerResponse(const QHttpServerRequest&, const QString& segment)> answer;
+};
+
+using Routes = std::vector<Route>;
+using Status = QHttpServerResponse::StatusCode;
+
+Routes gameRoutes(Database& database);
+Routes socialRoutes(Database& database);
+Routes speechRoutes();
+
+QHttpServerResponse respond(const auto& record, Status status = Status::Ok)
+{
+    return QHttpServerResponse("application/json", toJson(record).toUtf8(), status);
+}
+
+inline QString parameter(const QHttpServerRequest& request, const QString& key)
+{
+    return request.query().queryItemValue(key, QUrl::FullyDecoded);
+}
