@@ -10,7 +10,10 @@ Item {
     required property TableSeat seat
     property bool hasStore: true
     property bool hasView: true
+    property bool hasProfile: false
     property bool hasDeal: false
+    // Kept free in the bottom right corner of a table without a deal button.
+    property real cornerWidth: 0
     // Where the deal button is hidden, its place in the row is kept.
     property bool dealShown: true
 
@@ -18,6 +21,7 @@ Item {
     signal storeTapped
     signal viewTapped
     signal dealTapped
+    signal profileTapped
 
     readonly property real edge: 28
 
@@ -88,7 +92,7 @@ Item {
         // The two groups change places around the gap in front of the seat.
         readonly property bool chipsFirst: hud.table.rack.switchmode === 1
         readonly property real leftSlot: plate.width + 40
-        readonly property real rightEnd: hud.hasDeal ? deal.x - Theme.gap : width
+        readonly property real rightEnd: hud.hasDeal ? deal.x - Theme.gap : width - hud.cornerWidth - 2 * Theme.gap
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         anchors { leftMargin: hud.edge; rightMargin: hud.edge; bottomMargin: 16 }
@@ -99,7 +103,16 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             seat: hud.seat
+            visible: hud.seat.active
             width: 340
+
+            Tap {
+                objectName: "seat1"
+                anchors.fill: parent
+                label: "Your profile"
+                visible: hud.hasProfile
+                onClicked: hud.profileTapped()
+            }
         }
         RackChips {
             id: chips

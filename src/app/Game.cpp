@@ -2,6 +2,7 @@
 
 #include "app/BootScene.h"
 #include "app/OfflineScene3D.h"
+#include "app/MultiplayerScene3D.h"
 #include "core/startup/CoreServices.h"
 
 Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
@@ -11,6 +12,7 @@ Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
     SceneDirector& scenes = engine_.scenes();
     scenes.add<BootScene>("BootScene");
     scenes.add<OfflineScene3D>("OfflineScene3D");
+    scenes.add<MultiplayerScene3D>("MultiplayerScene3D");
 
     scenes.request("BootScene");
     scenes.changeScene();

@@ -1,0 +1,90 @@
+import QtQuick
+import Zendral
+
+// Everything that lies over a room's table, in 3D and in 2D, but for the plates of seats 2 to 5,
+// which each view puts beside its own seats.
+Item {
+    id: hud
+
+    required property RoomManager manager
+    property alias hasView: common.hasView
+    readonly property PrivateRoom room: manager.privateRoom
+
+    signal viewTapped
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        border.color: Theme.banker
+        border.width: 8
+        color: "transparent"
+        visible: hud.manager.OtherPlayerRedBox
+    }
+
+    Row {
+        x: common.edge
+        y: common.edge + Theme.tapSize + 12
+        spacing: Theme.gap
+        visible: hud.room.isPrivateRoom
+
+        RoundButton {
+            objectName: "invite"
+            icon: Icons.invite
+            label: "Invite friends"
+            primary: true
+            onClicked: hud.room.OnButtonClick("invite")
+        }
+        RoomNotice {
+            anchors.verticalCenter: parent.verticalCenter
+            icon: Icons.key
+            text: hud.room.RoomCodeText
+        }
+    }
+
+    RoomClockDial {
+        id: dial
+
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: common.edge; bottomMargin: 16 }
+        clock: hud.manager.clock
+    }
+
+    TableHud {
+        id: common
+
+        cornerWidth: dial.width
+        hasProfile: true
+        seat: hud.manager.seat(1)
+        table: hud.manager.table
+        onExitTapped: hud.manager.goBack()
+        onProfileTapped: hud.manager.profilePanel.PlayerBoxClick(1)
+        onStoreTapped: hud.manager.GotoStore()
+        onViewTapped: hud.viewTapped()
+    }
+
+    WhileShown {
+        shown: hud.room.FriendListPanel
+
+        InviteSheet {
+            room: hud.room
+        }
+    }
+    WhileShown {
+        shown: hud.manager.profilePanel.OtherPlayerBox
+
+        RoomProfileSheet {
+            panel: hud.manager.profilePanel
+        }
+    }
+
+    LoadingCover {
+        screen: hud.manager.table.loadingScreen
+    }
+    RoomNotice {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors.bottomMargin: hud.manager.table.loadingScreen.active ? 56 : 160
+        icon: Icons.hourglass
+        text: "Please wait for the next round"
+        visible: hud.manager.WaitForroundToast
+    }
+}

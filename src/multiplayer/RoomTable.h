@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/startup/LoadingScreenGameScene.h"
+#include "table/common/BettingTable.h"
+
+/// A room's betting table. An accepted tap is only a request: chips move when the server echoes it.
+class RoomTable : public BettingTable {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+    /// Covers the table until its first round.
+    CHILD(LoadingScreenGameScene, loadingScreen)
+
+public:
+    using BettingTable::BettingTable;
+
+    bool isCovered() const override { return loadingScreen.isActive(); }
+    /// Covered, and no round has come yet to lift the cover, which takes a moment to go.
+    bool isLoading() const { return loading_; }
+    void cover();
+    void uncover();
+
+private:
+    void requestBet(BetLine line, Chips amount) override;
+    void requestClear(BetLine line) override;
+    void requestClearAll() override;
+
+    bool loading_ = true;
+};

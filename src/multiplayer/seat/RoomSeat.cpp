@@ -1,0 +1,194 @@
+#include "multiplayer/seat/RoomSeat.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "multiplayer/seat/SeatingPlan.h"
+#include "platform/Log.h"
+#include "table/common/BettingTable.h"
+
+namespace {
+
+constexpr auto kBotTag = "<BACCARAT_BOT>";
+
+/// The bot's number, if it is one that has a name and a portrait.
+std::optional<int> botIndex(QString name)
+{
+    bool isNumber = false;
+    const int index = name.remove(kBotTag).toInt(&isNumber);
+    if (!isNumber || index < 0 || index >= GeneralFX::BotSprites.size())
+        return std::nullopt;
+    return index;
+}
+
+QString capitalised(const QString& name)
+{
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+} // namespace
+
+RoomSeat::RoomSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules)
+    : TableSeat(parent, table, index, rules)
+{
+    hide();
+}
+
+void RoomSeat::SetBlockInfo(const ZoResponse::ServerPlayer& player)
+{
+    if (player.token.isEmpty())
+        return vacate();
+    if (player.token != token_) {
+        vacate();
+        token_ = player.token;
+        holdsLocalPlayer_ = isLocalPlayer() && SeatingPlan::isLocal(player, LocalPlayer::_serverID);
+        replaceLedger(player.balance);
+    }
+    takeName(player.name);
+    occupant.playerFBID = player.fb_id;
+    occupant.PlayerAvatarId = player.fb_id.contains(kBotTag) ? LocalPlayer::kNoAvatar : player.avatar_id;
+    UpdatePlayerInfo(player);
+    show();
+}
+
+void RoomSeat::takeName(const QString& name)
+{
+    platformLog("Name replaced before :" + name);
+    isBot_ = name.contains(kBotTag);
+    if (const auto index = botIndex(name); isBot_ && index) {
+        occupant.playerName = capitalised(GeneralFX::BotSprites[*index]);
+        occupant.portrait = QString("qrc:/art/bots/bot%1.svg").arg(*index);
+    } else {
+        occupant.playerName = isBot_ ? "Player" : shortenGuest(name);
+        occupant.portrait.clear();
+    }
+    platformLog("Name replaced :" + occupant.playerName);
+}
+
+void RoomSeat::SetBlockBets(const BetMap& stakes)
+{
+    const BetMap before = ledger_.openStakes();
+    ledger_.receiveStakes(stakes);
+    if (ledger_.openStakes() == before)
+        return;
+    redrawStakes();
+    // The server has moved chips between the balance and the table without an echo.
+    if (!before.isEmpty())
+        publishBalance();
+}
+
+void RoomSeat::UpdatePlayerInfo(const ZoResponse::ServerPlayer& player)
+{
+    occupant.playerLevel = player.level;
+    ledger_.receiveBalanceUpdate(player.balance);
+}
+
+void RoomSeat::SetAdmintag(const QString& privateroomname)
+{
+    labels.Adminbox = isOccupied() && occupant.playerFBID == privateroomname;
+}
+
+void RoomSeat::vacate()
+{
+    if (!isOccupied())
+        return;
+    owedAtParting_ = owedToLocalPlayer();
+    holdsLocalPlayer_ = isBot_ = false;
+    token_.clear();
+    occupant = {};
+    labels.Adminbox = false;
+    replaceLedger(0);
+    hide();
+}
+
+void RoomSeat::sendBotData() const
+{
+    platformLog("set Bot info");
+    CoreSocket::Send(ZoRequest::SetBotInfo{.server_id = LocalPlayer::_serverID,
+                                           .name = occupant.playerName,
+                                           .balance = ledger_.balance(),
+                                           .level = occupant.playerLevel,
+                                           .avatar_id = occupant.PlayerAvatarId});
+}
+
+void RoomSeat::replaceLedger(Chips balance)
+{
+    ledger_ = RoomLedger(balance);
+    ON_ROUND_STARTED();
+    // Whoever comes after the cards has no stake in them, but is shown the same result.
+    if (cards_) {
+        CalculateResultForCards(*cards_);
+        ledger_.finishPayout();
+    }
+}
+
+void RoomSeat::decideRound(const RoundCards& cards)
+{
+    cards_ = cards;
+    step_ = Step::Decided;
+    CalculateResultForCards(cards);
+}
+
+bool RoomSeat::advanceTo(Step step)
+{
+    if (step_ >= step)
+        return false;
+    step_ = step;
+    return true;
+}
+
+void RoomSeat::advanceLevel()
+{
+    if (advanceTo(Step::LevelAdvanced) && keepsProfile())
+        UpdateLevelProgress();
+}
+
+void RoomSeat::revealResult()
+{
+    advanceLevel();
+    if (advanceTo(Step::Revealed))
+        announceResult();
+}
+
+void RoomSeat::completePayout()
+{
+    revealResult();
+    if (!advanceTo(Step::Paid))
+        return;
+    for (const LineAmount& win : settlement().winningBets)
+        credit(win.line);
+    if (keepsProfile())
+        countWinnings();
+    ledger_.finishPayout();
+}
+
+void RoomSeat::startRound()
+{
+    TAV_GameVar::GEtMaxBet.at(spotSeat() - 1) = ledger_.totalBets();
+    cards_.reset();
+    ON_ROUND_STARTED();
+}
+
+Chips RoomSeat::owedToLocalPlayer() const
+{
+    return keepsProfile() ? ledger_.owed() : owedAtParting_;
+}
+
+void RoomSeat::closeAccount()
+{
+    owedAtParting_ = owedToLocalPlayer();
+    accountClosed_ = true;
+}
+
+void RoomSeat::onPause()
+{
+    if (!table_.isCovered())
+        publishBalance();
+}
+
+void RoomSeat::publishBalance()
+{
+    if (keepsProfile())
+        TableSeat::publishBalance();
+}

@@ -1,0 +1,59 @@
+#include "multiplayer/visit/RoomExit.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/services/TextToSpeech.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "multiplayer/seat/RoomSeats.h"
+
+RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules)
+    : Component(parent), seats_(seats), rules_(rules)
+{
+}
+
+void RoomExit::showLoss(const LossNotice& notice)
+{
+    const QString owed = QString::number(seats_.local().owedToLocalPlayer());
+    GeneralFX::instance->ShowNonDestroyDialog(QString(notice.text).replace("{0}", owed),
+                                              [this, notice] { refundAndLeave(notice.request); });
+}
+
+void RoomExit::refundAndLeave(const char* request)
+{
+    if (leaving_)
+        return;
+    // The room runs on for a moment, and must not pay the same chips again.
+    RoomSeat& seat = seats_.local();
+    seat.closeAccount();
+    LocalPlayer::addToBalance(seat.owedToLocalPlayer());
+    LocalPlayer::SaveLocalPlayer();
+    leave(request);
+}
+
+void RoomExit::askToLeave()
+{
+    const auto yes = [this] {
+        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+        TextToSpeech::instance->StopAudio();
+        leave(kLeaveRoomTerminate);
+    };
+    GeneralFX::instance->ShowDialog("Are you sure you want to exit?", false, yes, [] {});
+}
+
+void RoomExit::leaveForStore()
+{
+    TAV_GameVar::LoadStore = true;
+    TextToSpeech::instance->StopAudio();
+    leave(rules_.storeRequest);
+}
+
+void RoomExit::leave(const char* request)
+{
+    if (std::exchange(leaving_, true))
+        return;
+    if (request)
+        CoreSocket::Send(ZoRequest::DynamicRequest{request});
+    startRoutine(TAV_GameVar::DestroyCoreSocket());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "multiplayer/RoomRules.h"
+
+class RoomSeats;
+
+/// Every way out of a room. A room that is lost pays what it owes, once; one that is left by choice
+/// pays nothing.
+class RoomExit : public Component {
+    Q_OBJECT
+
+public:
+    RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules);
+
+    /// Says that the room is lost. The dialog's OK pays and leaves.
+    void showLoss(const LossNotice& notice);
+    void askToLeave();
+    void leaveForStore();
+    /// Tells the server, if there is a request, and goes home. Only the first call counts.
+    void leave(const char* request);
+
+private:
+    void refundAndLeave(const char* request);
+
+    const RoomSeats& seats_;
+    const RoomRules& rules_;
+    bool leaving_ = false;
+};

@@ -1,0 +1,106 @@
+#include "multiplayer/visit/RoomWatchdogs.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/DateText.h"
+#include "core/socket/CoreSocket.h"
+#include "core/socket/ServerResponseHandler.h"
+#include "engine/GameTime.h"
+#include "multiplayer/RoomClock.h"
+#include "multiplayer/RoomTable.h"
+#include "multiplayer/visit/RoomExit.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr double kTableLoadSeconds = 60;
+constexpr double kPauseAfterNoticeSeconds = 5;
+constexpr int kSlowLagMs = 3000;
+constexpr int kSlowStampsToLeave = 4;
+
+} // namespace
+
+RoomWatchdogs::RoomWatchdogs(Component* parent, const RoomTable& table, RoomClock& clock, RoomExit& exit,
+                             const RoomRules& rules)
+    : Component(parent), table_(table), clock_(clock), exit_(exit), rules_(rules)
+{
+}
+
+void RoomWatchdogs::onStart()
+{
+    ServerResponseHandler::SubscribeResponse("game_over", this, &RoomWatchdogs::OnGameOver);
+    ServerResponseHandler::SubscribeResponse("timestamp", this, &RoomWatchdogs::OnTimeStamp);
+    startRoutine(CallTableinfo());
+    startRoutine(ConnectionTracker());
+    startRoutine(InternetConnectionTracker());
+}
+
+Routine RoomWatchdogs::CallTableinfo()
+{
+    co_await seconds(rules_.tableInfoDelay);
+    CoreSocket::Send(ZoRequest::DynamicRequest{"table_info"});
+    platformLog("table_info called at +" + DateText::write(GameTime::now()));
+    co_await seconds(kTableLoadSeconds);
+    if (table_.isLoading())
+        exit_.showLoss(rules_.tableNotLoaded);
+}
+
+Routine RoomWatchdogs::ConnectionTracker()
+{
+    for (;;) {
+        co_await realSeconds(1);
+        if (CoreSocket::instance->IsConnectionOpen())
+            continue;
+        platformLog("pop check socket popup");
+        stopClockAndShow(rules_.socketClosed);
+        co_await realSeconds(kPauseAfterNoticeSeconds);
+    }
+}
+
+Routine RoomWatchdogs::InternetConnectionTracker()
+{
+    for (;;) {
+        co_await seconds(2);
+        if (CoreSocket::CheckNetwork())
+            continue;
+        co_await seconds(rules_.networkGraceSeconds);
+        if (CoreSocket::CheckNetwork())
+            continue;
+        stopClockAndShow(rules_.networkLost);
+        co_await seconds(kPauseAfterNoticeSeconds);
+    }
+}
+
+void RoomWatchdogs::PlayerRemovedformserver()
+{
+    platformLog("Player remove called");
+    stopClockAndShow(rules_.removed);
+}
+
+void RoomWatchdogs::OnGameOver()
+{
+    platformLog("pop check gameover popup");
+    exit_.showLoss(rules_.roomClosed);
+}
+
+void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
+{
+    platformLog("Time Stamp ::" + toJson(message));
+    const QDateTime sent = DateText::read(message.timestamp);
+    if (!sent.isValid())
+        return;
+    if (sent.msecsTo(GameTime::now()) < kSlowLagMs) {
+        SlowTimeCount = 0;
+        return;
+    }
+    GeneralFX::instance->ShowNonDestroyDialog(rules_.slowConnection, [] {});
+    if (++SlowTimeCount < kSlowStampsToLeave)
+        return;
+    SlowTimeCount = 0;
+    GeneralFX::instance->ShowNonDestroyDialog(rules_.tooSlow, [this] { exit_.leave(kLeaveRoomTerminate); });
+}
+
+void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
+{
+    clock_.clocking = false;
+    exit_.showLoss(notice);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "multiplayer/RoomRules.h"
+
+class RoomClock;
+class RoomExit;
+class RoomTable;
+namespace ZoResponse {
+struct TimeStamp;
+}
+
+/// Notices that the room is lost, or too slow to play in. It never reconnects: that is for the lobbies.
+class RoomWatchdogs : public Component {
+public:
+    RoomWatchdogs(Component* parent, const RoomTable& table, RoomClock& clock, RoomExit& exit,
+                  const RoomRules& rules);
+
+    /// Asks for the table information, and gives up if no round follows within a minute.
+    Routine CallTableinfo();
+    void PlayerRemovedformserver();
+
+private:
+    void onStart() override;
+
+    Routine ConnectionTracker();
+    Routine InternetConnectionTracker();
+    void OnGameOver();
+    void OnTimeStamp(const ZoResponse::TimeStamp& message);
+    void stopClockAndShow(const LossNotice& notice);
+
+    const RoomTable& table_;
+    RoomClock& clock_;
+    RoomExit& exit_;
+    const RoomRules& rules_;
+    int SlowTimeCount = 0;
+};
