@@ -1,8 +1,9 @@
 #include "app/Game.h"
 
 #include "app/BootScene.h"
-#include "app/OfflineScene3D.h"
+#include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
+#include "app/OfflineScene3D.h"
 #include "core/startup/CoreServices.h"
 
 Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
@@ -13,6 +14,7 @@ Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
     scenes.add<BootScene>("BootScene");
     scenes.add<OfflineScene3D>("OfflineScene3D");
     scenes.add<MultiplayerScene3D>("MultiplayerScene3D");
+    scenes.add<MultiplayerScene2D>("MultiplayerScene2D");
 
     scenes.request("BootScene");
     scenes.changeScene();

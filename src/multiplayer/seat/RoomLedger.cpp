@@ -41,7 +41,9 @@ void RoomLedger::receiveRoundBalance(Chips balance)
 
 void RoomLedger::receiveBalanceUpdate(Chips balance)
 {
-    if (!beingPaid_)
+    // A server that books winnings only with the round balance is behind us until then.
+    const Chips beforePayout = saturatingSub(balance_, saturatingAdd(totalWins(), unconfirmedBonus_));
+    if (!beingPaid_ && balance != beforePayout)
         adopt({balance, bonusReported_});
 }
 
