@@ -3,6 +3,7 @@
 #include "app/BootScene.h"
 #include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
+#include "app/OfflineScene2D.h"
 #include "app/OfflineScene3D.h"
 #include "core/startup/CoreServices.h"
 
@@ -15,6 +16,7 @@ Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
     scenes.add<OfflineScene3D>("OfflineScene3D");
     scenes.add<MultiplayerScene3D>("MultiplayerScene3D");
     scenes.add<MultiplayerScene2D>("MultiplayerScene2D");
+    scenes.add<OfflineScene2D>("OfflineScene2D");
 
     scenes.request("BootScene");
     scenes.changeScene();

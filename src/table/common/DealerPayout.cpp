@@ -25,7 +25,7 @@ Routine DealerPayout::LostChipsAnimation(const Payee* payee)
         platformLog("lose animation called for player for line :" + spot);
         table_.felt.clearPile(spot);
         co_await table_.felt.MoveObject(spot, collectionPlace(), kLowChip, kCollectSpeed);
-        table_.felt.SetLineBet(collectionPlace(), {table_.chips().chipTier(loss.amount)});
+        table_.felt.SetLineBet(collectionPlace(), {table_.chips().GetChipObject(loss.amount)});
     }
 }
 
@@ -59,7 +59,8 @@ Routine DealerPayout::StacktoPos(const Payee* payee)
         platformLog(QString("win animation called for player%1 for line :%2").arg(seat).arg(spot));
         if (rules_.marksWins)
             table_.felt.SetWinPanel(spot);
-        table_.felt.SetLineBet(payoutPlace(seat), {rules_.marksWins ? 0 : table_.chips().chipTier(amount)});
+        table_.felt.SetLineBet(payoutPlace(seat),
+                               {rules_.marksWins ? 0 : table_.chips().GetChipObject(amount)});
     }
 }
 
@@ -89,7 +90,7 @@ Routine DealerPayout::PostoPlayer(Payee* payee)
 Routine DealerPayout::carryHome(const Payee* payee, LineAmount win)
 {
     TableFelt& felt = table_.felt;
-    const ChipModel stack{.tier = table_.chips().stackTier(win.amount), .isStack = true};
+    const ChipModel stack{.tier = table_.chips().GetChipStack(win.amount), .isStack = true};
     const LineKey spot = lineKey(win.line, payee->spotSeat());
     const ChipPlace home = seatPlace(payee->homeSeat());
 

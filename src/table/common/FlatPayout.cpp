@@ -31,7 +31,7 @@ void FlatPayout::StacktoPos(const Payee* payee)
 {
     for (const auto& [line, amount] : payee->settlement().winningBets) {
         const LineKey spot = lineKey(line, payee->spotSeat());
-        const ChipModel chip{table_.chips().chipTier(payee->settlement().stakes.stakeOn(line))};
+        const ChipModel chip{table_.chips().GetChipObject(payee->settlement().stakes.stakeOn(line))};
         table_.felt.SetWinPanel(spot);
         table_.felt.PlaceChipAtLine(trayPlace(), spot, chip, rules_.winAnimationSpeed);
         if (payee->homeSeat() == kLocalSeat)

@@ -20,8 +20,8 @@ void TableSeat::ON_BACCARAT_BET(Chips amount, BetLine line)
     if (!ledger().stake(line, amount))
         return;
     countStake(amount);
-    table_.felt.PlaceChipAtLine(seatPlace(index_), lineKey(line, index_), {table_.chips().chipTier(amount)},
-                                rules_.betSpeed, amount);
+    table_.felt.PlaceChipAtLine(seatPlace(index_), lineKey(line, index_),
+                                {table_.chips().GetChipObject(amount)}, rules_.betSpeed, amount);
 }
 
 void TableSeat::ON_BACCARAT_CLEAR(BetLine line)
@@ -65,7 +65,7 @@ void TableSeat::redrawStakes()
     for (const BetLine line : kBetLines)
         table_.felt.clearPile(lineKey(line, index_));
     for (const auto& [line, amount] : ledger().openStakes())
-        table_.felt.SetLineBet(lineKey(line, index_), {table_.chips().chipTier(amount)}, amount);
+        table_.felt.SetLineBet(lineKey(line, index_), {table_.chips().GetChipObject(amount)}, amount);
 }
 
 void TableSeat::CalculateResultForCards(const RoundCards& cards)

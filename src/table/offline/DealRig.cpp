@@ -13,7 +13,7 @@ constexpr int kGoodTotal = 7;
 RoundCards DealRig::deal()
 {
     if (!keepsPreviousDeal())
-        CARDS = shoe_.deal(kDrawWindows3D);
+        CustomRollForRig();
     platformLog("VALUE OF PLAYER SUM in on dice roll : " +
                 QString::number(countHands(CARDS).player.twoCardTotal));
     return CARDS;

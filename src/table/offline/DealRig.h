@@ -12,6 +12,7 @@ public:
 private:
     bool keepsPreviousDeal();
     int GenrateTieVariation();
+    void CustomRollForRig() { CARDS = shoe_.deal(kDrawWindows3D); }
 
     Shoe shoe_;
     /// The previous round. Before the first deal its empty slots count 0, which suits no spot.

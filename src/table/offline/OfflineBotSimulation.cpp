@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kNumberOfBets = 3;
+constexpr int kBetsInRound = 3;
 constexpr Chips kGivesUpAt = 10;
 constexpr double kChipSpeed = 1;
 constexpr std::array kFavouriteSpots{BetLine::Player, BetLine::PlayerPair, BetLine::Tie};
@@ -22,13 +22,18 @@ OfflineBotSimulation::OfflineBotSimulation(Component* parent, BettingTable& tabl
 
 void OfflineBotSimulation::toggleNumberOfBets()
 {
-    for (int bet = 0; bet < kNumberOfBets && money > kGivesUpAt; ++bet)
+    for (int numberOfBets = kBetsInRound; numberOfBets > 0; --numberOfBets)
         PlacebotBets();
 }
 
 void OfflineBotSimulation::PlacebotBets()
 {
-    const BetLine line = kFavouriteSpots[Random::range(0, std::ssize(kFavouriteSpots))];
+    if (money > kGivesUpAt)
+        Bets(kFavouriteSpots[Random::range(0, std::ssize(kFavouriteSpots))]);
+}
+
+void OfflineBotSimulation::Bets(BetLine line)
+{
     const Chips chip = table_.chips().low();
     table_.felt.PlaceChipAtLine(seatPlace(homeSeat()), lineKey(line, spotSeat()), {}, kChipSpeed, chip);
     if (!botchipinfo.has(line))

@@ -34,6 +34,7 @@ private:
     void onPause() override { storeMoney(); }
 
     void PlacebotBets();
+    void Bets(BetLine line);
     void setMoney(Chips amount);
 
     BettingTable& table_;

@@ -150,8 +150,9 @@ TEST(Rules, TheThreeChipScalesDifferAtTheirBounds)
     const std::map<Chips, std::array<int, 3>> cases{{10, {0, 0, 0}}, {20, {1, 1, 0}},  {21, {1, 2, 1}},
                                                     {50, {2, 2, 1}}, {100, {3, 3, 2}}, {250, {3, 4, 3}}};
     for (const auto& [amount, tiers] : cases)
-        EXPECT_EQ((std::array{chips.chipTier(amount), chips.stackTier(amount), chips.ChipIndex(amount)}),
-                  tiers);
+        EXPECT_EQ(
+            (std::array{chips.GetChipObject(amount), chips.GetChipStack(amount), chips.ChipIndex(amount)}),
+            tiers);
 }
 
 TEST(Rules, ALedgerPaysOnceAndChargesACarriedBonusOnce)

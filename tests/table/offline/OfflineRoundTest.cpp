@@ -1,0 +1,81 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+#include "table/offline/OfflineBotSimulation.h"
+#include "table/offline/OfflineScene3DManager.h"
+#include "table/offline/OfflineScene3DPlayer.h"
+#include "table/offline/OfflineScene3DTable.h"
+#include "table/stage/OfflineScene3DUIHandler.h"
+
+using testing::Contains;
+
+namespace {
+
+class OfflineRound : public GameTest {
+protected:
+    OfflineRound()
+    {
+        spawn<GameRewards>();
+        engine.scenes().add<Component>("HomeScene");
+        TAV_GameVar::joinedUpperLimit = 10'000;
+        TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
+        frame();
+    }
+
+    OfflineScene3DTable& table = spawn<OfflineScene3DTable>();
+    OfflineBotSimulation& bot = spawn<OfflineBotSimulation>(table);
+    OfflineScene3DPlayer& seat = spawn<OfflineScene3DPlayer>(table, bot);
+    OfflineScene3DUIHandler& presentation = spawn<OfflineScene3DUIHandler>(table);
+    OfflineScene3DManager& manager = spawn<OfflineScene3DManager>(table, seat, bot, presentation);
+};
+
+} // namespace
+
+TEST_F(OfflineRound, TheVisitOpensQuietlyAndTheBotsStakesAreNoReasonToDeal)
+{
+    EXPECT_EQ(LocalPlayer::gameplayerofflineno, 1);
+    EXPECT_EQ(LocalPlayer::Money(), 9970);
+    EXPECT_FALSE(journal(Journal::Clip).contains("buttonclick"));
+    manager.ON_DICE_ROLL();
+    EXPECT_THAT(toasts(), Contains("There are no bets on table."));
+    EXPECT_TRUE(table.canPlaceBets);
+}
+
+TEST_F(OfflineRound, AStakeStillInTheAirIsDealtToOnceAndTheRoundIsSaved)
+{
+    table.OnLineClicked("playerp");
+    manager.ON_DICE_ROLL();
+    manager.ON_DICE_ROLL();
+    ASSERT_TRUE(runUntil([&] { return table.canPlaceBets.get(); }));
+
+    ASSERT_EQ(table.history.boxes.count(), 1);
+    const Chips balance = table.history.boxes.at(0).playerCircle == "win" ? 10'010 : 9'990;
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(balance));
+    EXPECT_GT(LocalPlayer::levelProgress(), 0);
+    EXPECT_EQ(journal(Journal::Speech).last(), "Place  your  bets  please");
+}
+
+TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
+{
+    table.OnLineClicked("tiep");
+    table.history.Display();
+    engine.pressBack();
+    EXPECT_FALSE(table.history.isActive());
+    EXPECT_EQ(dialog(), "");
+
+    engine.pressBack();
+    EXPECT_EQ(dialog(), "Are you sure you want to exit?");
+    answer("yes");
+    run(0.2);
+    EXPECT_EQ(engine.scenes().name(), "HomeScene");
+    EXPECT_EQ(LocalPlayer::balance(), 9990);
+}
+
+TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
+{
+    manager.GotoStore();
+    run(0.2);
+    EXPECT_EQ(engine.scenes().name(), "HomeScene");
+    EXPECT_TRUE(TAV_GameVar::LoadStore);
+}

@@ -1,0 +1,63 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+#include "table2d/display/OfflineBaccaratUIHandler.h"
+#include "table2d/offline/OfflineBaccaratPlayer.h"
+#include "table2d/offline/OfflineBaccaratTable.h"
+#include "table2d/offline/OfflineSceneManager.h"
+
+namespace {
+
+class Offline2DRound : public GameTest {
+protected:
+    Offline2DRound()
+    {
+        spawn<GameRewards>();
+        engine.scenes().add<Component>("HomeScene");
+        TAV_GameVar::joinedUpperLimit = 10'000;
+        TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
+        frame();
+    }
+
+    void playRound()
+    {
+        manager.ON_DICE_ROLL();
+        manager.ON_DICE_ROLL();
+        ASSERT_TRUE(runUntil([&] { return table.canPlaceBets.get(); }));
+    }
+
+    OfflineBaccaratTable& table = spawn<OfflineBaccaratTable>();
+    OfflineBaccaratPlayer& seat = spawn<OfflineBaccaratPlayer>(table);
+    OfflineBaccaratUIHandler& presentation = spawn<OfflineBaccaratUIHandler>(table);
+    OfflineSceneManager& manager = spawn<OfflineSceneManager>(table, seat, presentation);
+};
+
+} // namespace
+
+TEST_F(Offline2DRound, AnEmptyTableIsDealtToOnce)
+{
+    playRound();
+    EXPECT_EQ(table.history.boxes.count(), 1);
+    EXPECT_EQ(LocalPlayer::balance(), 10'000);
+    EXPECT_EQ(LocalPlayer::Money(), 10'000);
+}
+
+TEST_F(Offline2DRound, ARoundCountsForTheDailyTasksButNotForTheStatistics)
+{
+    for (const char* spot : {"playerp", "bankerp", "tiep"})
+        table.OnLineClicked(spot);
+    playRound();
+    EXPECT_EQ(LocalPlayer::_dailybettask1, 30);
+    EXPECT_THAT(LocalPlayer::_dailywintask1, testing::AnyOf(20, 90));
+    EXPECT_EQ(GameRewards::playerStats.TBetAmt + GameRewards::playerStats.TwinAmt, 0);
+    EXPECT_EQ(journal(Journal::Clip).count("chipsound"), 1);
+}
+
+TEST_F(Offline2DRound, LeavingSavesTheForfeit)
+{
+    table.OnLineClicked("tiep");
+    engine.pressBack();
+    answer("yes");
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "9990");
+}
