@@ -15,6 +15,7 @@ QtObject {
     readonly property string clock: "\uf017"
     readonly property string close: "\uf00d"
     readonly property string diamond: "\uf219"
+    readonly property string dot: "\uf111"
     readonly property string edit: "\uf040"
     readonly property string exit: "\uf08b"
     readonly property string eye: "\uf06e"
