@@ -6,10 +6,14 @@
 #include "app/OfflineScene2D.h"
 #include "app/OfflineScene3D.h"
 #include "core/startup/CoreServices.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
 
 Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
 {
     engine_.root().spawn<CoreServices>();
+    engine_.root().spawn<GameRewards>();
+    engine_.root().spawn<GiftCourier>();
 
     SceneDirector& scenes = engine_.scenes();
     scenes.add<BootScene>("BootScene");
