@@ -1,0 +1,203 @@
+#include "rewards/gifts/HomeSceneGift.h"
+
+#include "core/HomeLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/services/CoreFaceBook.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Platform.h"
+#include "rewards/ChipTexts.h"
+#include "rewards/gifts/GiftCourier.h"
+
+namespace {
+
+constexpr std::array kGiftAmounts{1'000, 2'500, 5'000, 10'000, 50'000, 100'000};
+constexpr double kRefreshSeconds = 6;
+
+void click()
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+}
+
+ReceivedGiftRow rowOf(const GiftsPayload& gift)
+{
+    TAV_GameVar::LogString(gift.from_username + "from username");
+    return {.giftId = QString::number(gift.giftid),
+            .name = gift.from_username,
+            .socialId = gift.giftfrom,
+            .amount = gift.giftname,
+            .amountText = gift.giftname == "0" ? QString("Has requested chips") : '$' + gift.giftname,
+            .isRequest = gift.gifttype == Gift::kRequest};
+}
+
+} // namespace
+
+HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
+{
+    connect(GiftCourier::instance, &GiftCourier::balanceChanged, this, &HomeSceneGift::showBalance);
+}
+
+Routine HomeSceneGift::watchWaitingGifts()
+{
+    while (LocalPlayer::isLoggedIn()) {
+        co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID);
+        waitingCount = TAV_GameVar::GiftRecievedNo;
+        co_await seconds(kRefreshSeconds);
+    }
+    waitingCount = 0;
+}
+
+void HomeSceneGift::Display()
+{
+    OnUIButtonClick("recv");
+    recievedGifts.clear();
+    loadingGifts = true;
+    showBalance();
+    show();
+    requestFriends();
+    stopAllRoutines();
+    startRoutine(requestGiftList());
+}
+
+void HomeSceneGift::Hide()
+{
+    HomePanel::Hide();
+    HomeLink::get().updateUI();
+}
+
+void HomeSceneGift::OnUIButtonClick(const QString& name)
+{
+    click();
+    if (name == "back") {
+        Hide();
+    } else if (name == "send") {
+        requestFriends();
+        page = Friends;
+    } else if (name == "recv") {
+        page = Received;
+    }
+}
+
+void HomeSceneGift::OnSendButtonClick(const QString& friendId, const QString& friendName)
+{
+    chooseFriend(friendId, friendName);
+    page = Amounts;
+}
+
+void HomeSceneGift::OnGiftButtonClick(int amount)
+{
+    click();
+    page = Friends;
+    if (LocalPlayer::balance() < amount)
+        GeneralFX::instance->ShowToast("Couldn't send gift. You don't have enough money!", 2);
+    else
+        GiftCourier::instance->send(chosenFriend(), amount);
+}
+
+void HomeSceneGift::OnGiftAskButtonclick(const QString& friendId, const QString& friendName)
+{
+    chooseFriend(friendId, friendName);
+    click();
+    GiftCourier::instance->ask(chosenFriend());
+}
+
+void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QString& amount)
+{
+    click();
+    TAV_GameVar::LogString("collect " + amount);
+    if (GiftCourier::instance->credit(giftId, amount))
+        GeneralFX::instance->ShowDialog("You have recieved \n$" + amount + " Chips", true, [] {});
+    startRoutine(RefershList(giftId));
+}
+
+void HomeSceneGift::OnGiftIgnorebuttonClick(const QString& giftId)
+{
+    click();
+    takeOffList(giftId);
+    startRoutine(RecievedGiftDisplay());
+}
+
+void HomeSceneGift::OnSendButtonClickInRecieve(const QString& senderId, const QString& senderName,
+                                               const QString& giftId)
+{
+    chooseFriend(senderId, senderName);
+    startRoutine(RefershList(giftId));
+    OnUIButtonClick("send");
+    page = Amounts;
+}
+
+void HomeSceneGift::showBalance()
+{
+    balanceamount = balanceLabel();
+    QList<GiftAmountRow> rows;
+    for (const int amount : kGiftAmounts)
+        rows.append({amount, prizeLabel(amount), amount <= LocalPlayer::balance()});
+    amounts.assign(rows);
+}
+
+void HomeSceneGift::requestFriends()
+{
+    friends.clear();
+    loadingFriends = Platform::get().social->isLoggedIn();
+    CoreFaceBook::instance->GetPlayerFriendsData(
+        this, [this](const SocialResult& result) { HandleFriendsResult(result); });
+}
+
+void HomeSceneGift::HandleFriendsResult(const SocialResult& result)
+{
+    TAV_GameVar::LogString("friends json" + result.rawResult);
+    QList<GiftFriendRow> rows;
+    for (const PlayerFriend& entry : CoreFaceBook::friendsIn(result))
+        rows.append({.name = entry.friendName.section(' ', 0, 0), .socialId = entry.friendFacebookID});
+    friends.assign(rows);
+    loadingFriends = false;
+}
+
+void HomeSceneGift::chooseFriend(const QString& friendId, const QString& friendName)
+{
+    click();
+    targetFriendFBID = friendId;
+    targetFriendName = friendName;
+}
+
+Routine HomeSceneGift::requestGiftList()
+{
+    for (;;) {
+        startRoutine(RecievedGiftDisplay());
+        co_await seconds(kRefreshSeconds);
+    }
+}
+
+Routine HomeSceneGift::RecievedGiftDisplay()
+{
+    // The rows stay until the request ends, so the list does not blink; a failed one then empties it.
+    QList<GiftsPayload>& waiting = CoreWebAPI::instance->RecievGift;
+    waiting.clear();
+    co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID);
+
+    TAV_GameVar::LogString("in recieve gift with count :" + QString::number(waiting.size()));
+    QList<ReceivedGiftRow> rows;
+    for (const GiftsPayload& gift : std::as_const(waiting)) {
+        if (!GiftCourier::instance->isConsuming(QString::number(gift.giftid)))
+            rows.append(rowOf(gift));
+    }
+    recievedGifts.assign(rows);
+    loadingGifts = false;
+}
+
+Routine HomeSceneGift::RefershList(QString giftId)
+{
+    co_await takeOffList(giftId);
+    co_await seconds(0.4);
+    co_await RecievedGiftDisplay();
+    badgeWatch_.stop();
+    badgeWatch_ = startRoutine(watchWaitingGifts());
+}
+
+RoutineHandle HomeSceneGift::takeOffList(const QString& giftId)
+{
+    QList<ReceivedGiftRow> rows = recievedGifts.all();
+    rows.removeIf([&giftId](const ReceivedGiftRow& row) { return row.giftId == giftId; });
+    recievedGifts.assign(rows);
+    return GiftCourier::instance->consume(giftId);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/HomePanel.h"
+#include "core/profile/PlayerFriend.h"
+
+struct SocialResult;
+
+/// A friend whom the player can send chips to, or ask for some.
+struct GiftFriendRow {
+    Q_GADGET
+    FIELD(QString, name)
+    FIELD(QString, socialId)
+};
+
+/// A gift or a request that waits for the player.
+struct ReceivedGiftRow {
+    Q_GADGET
+    FIELD(QString, giftId)
+    FIELD(QString, name)
+    FIELD(QString, socialId)
+    /// As the sender wrote it, which need not be a number.
+    FIELD(QString, amount)
+    FIELD(QString, amountText)
+    FIELD(bool, isRequest)
+};
+
+/// One of the amounts that can be sent.
+struct GiftAmountRow {
+    Q_GADGET
+    FIELD(int, amount)
+    FIELD(QString, amountText)
+    FIELD(bool, affordable)
+};
+
+/// The panel for sending, asking for and collecting gifts of chips between friends.
+class HomeSceneGift : public HomePanel {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+public:
+    enum Page { Friends, Amounts, Received };
+    Q_ENUM(Page)
+
+    OBSERVABLE(Page, page, Received)
+    OBSERVABLE(QString, balanceamount)
+    OBSERVABLE(QString, targetFriendFBID)
+    OBSERVABLE(QString, targetFriendName)
+    OBSERVABLE(bool, loadingFriends)
+    OBSERVABLE(bool, loadingGifts)
+    /// For the home screen's button, which shows a badge while it is above 0.
+    OBSERVABLE(int, waitingCount)
+    ROWS(GiftFriendRow, friends)
+    ROWS(GiftAmountRow, amounts)
+    ROWS(ReceivedGiftRow, recievedGifts)
+
+public:
+    explicit HomeSceneGift(Component* parent);
+
+    /// Keeps `waitingCount` up to date until the player is found logged out.
+    Routine watchWaitingGifts();
+
+    void Display() override;
+    void Hide() override;
+    Q_INVOKABLE void OnUIButtonClick(const QString& name);
+
+    Q_INVOKABLE void OnSendButtonClick(const QString& friendId, const QString& friendName);
+    Q_INVOKABLE void OnGiftButtonClick(int amount);
+    Q_INVOKABLE void OnGiftAskButtonclick(const QString& friendId, const QString& friendName);
+
+    Q_INVOKABLE void OnGiftCollectButtonClick(const QString& giftId, const QString& amount);
+    Q_INVOKABLE void OnGiftIgnorebuttonClick(const QString& giftId);
+    Q_INVOKABLE void OnSendButtonClickInRecieve(const QString& senderId, const QString& senderName,
+                                                const QString& giftId);
+
+private:
+    void showBalance();
+    void requestFriends();
+    void HandleFriendsResult(const SocialResult& result);
+    void chooseFriend(const QString& friendId, const QString& friendName);
+    PlayerFriend chosenFriend() const { return {targetFriendName, targetFriendFBID}; }
+
+    Routine requestGiftList();
+    Routine RecievedGiftDisplay();
+    Routine RefershList(QString giftId);
+    RoutineHandle takeOffList(const QString& giftId);
+
+    RoutineHandle badgeWatch_;
+};

@@ -1,0 +1,115 @@
+#include "rewards/prizes/HomeSceneBouns.h"
+
+#include "core/HomeLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "rewards/ChipTexts.h"
+#include "rewards/prizes/TimedPrize.h"
+
+namespace {
+
+constexpr std::array kLeverPoses{0.0, 0.45, 0.85, 1.0, 0.5, 0.0};
+constexpr double kLeverPoseSeconds = 0.1;
+
+constexpr int kReelRows = 100;
+constexpr int kLandingRows = 8;
+
+// In the reel's own units, of which a row is 164 high.
+constexpr double kReelSpeed = 1'400;
+constexpr double kReelTravel = 4'100;
+constexpr int kRowsTravelled = 25;
+
+QList<Chips> drawValues(const LevelPrizeTable::BonusList& list, int count)
+{
+    QList<Chips> values(count);
+    for (Chips& value : values)
+        value = LevelPrizeTable::drawBonus(list);
+    return values;
+}
+
+} // namespace
+
+void HomeSceneBouns::Display()
+{
+    if (isActive())
+        return;
+    canRoll = true;
+    won = false;
+    leverPull = 0;
+    reelPosition = 0;
+    reelRows = QStringList(kReelRows);
+    showOnReel(0, drawValues(GetBounsArray(), kReelRows));
+    BalanceText = balanceLabel();
+    show();
+}
+
+void HomeSceneBouns::OnUIButtonClick(const QString& name)
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    if (name == "bouns" && canRoll)
+        startRoutine(BounsPlayProcess());
+    else if (name == "back")
+        Hide();
+}
+
+const LevelPrizeTable::BonusList& HomeSceneBouns::GetBounsArray()
+{
+    return LevelPrizeTable::bonusList(LocalPlayer::storedLevel());
+}
+
+Routine HomeSceneBouns::BounsPlayProcess()
+{
+    canRoll = false;
+    co_await pullLever();
+
+    // The reel ends by jumping back to its start. The same rows lie at both places, so nobody sees it jump.
+    const QList<Chips> landing = drawValues(GetBounsArray(), kLandingRows);
+    showOnReel(kRowsTravelled, landing);
+    co_await rollReel();
+    showOnReel(0, landing);
+    reelPosition = 0;
+
+    pay(landing[paidRow()]);
+    co_await realSeconds(3);
+    Hide();
+}
+
+Routine HomeSceneBouns::pullLever()
+{
+    for (const double pose : kLeverPoses) {
+        leverPull = pose;
+        co_await seconds(kLeverPoseSeconds);
+    }
+}
+
+Routine HomeSceneBouns::rollReel()
+{
+    const std::function<void(double)> move = [this](double share) { reelPosition = share * kRowsTravelled; };
+    GeneralFX::instance->PlayClip("bonus");
+    co_await tween(kReelTravel / kReelSpeed, move);
+    GeneralFX::instance->StopClip("bonus");
+}
+
+void HomeSceneBouns::showOnReel(int firstRow, const QList<Chips>& values)
+{
+    QStringList rows = reelRows;
+    std::ranges::transform(values, rows.begin() + firstRow, prizeLabel);
+    reelRows = rows;
+}
+
+void HomeSceneBouns::pay(Chips prize)
+{
+    // One save holds both, so a crash cannot keep the stamp and lose the prize.
+    LocalPlayer::_lastBouns = TimedPrize::stampNow();
+    LocalPlayer::addToBalance(prize);
+    LocalPlayer::SaveLocalPlayer();
+
+    won = true;
+    BalanceText = balanceLabel();
+    GeneralFX::instance->ShowToast("You won " + prizeLabel(prize), 2.5);
+    HomeLink::get().updateUI();
+}
+
+void HomeSceneBouns::onHidden()
+{
+    GeneralFX::instance->StopClip("bonus");
+}

@@ -1,0 +1,153 @@
+#include "rewards/gifts/HomeSceneGift.h"
+
+#include "core/profile/LocalPlayer.h"
+#include "core/web/WebRecords.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr auto kAccepted = R"({"success":true})";
+
+struct GiftTest : GameTest {
+    GiftTest()
+    {
+        LocalPlayer::_name = "Ada";
+        LocalPlayer::_facebookID = "11";
+        LocalPlayer::setLoggedIn(true);
+        platform.fakeSocial.loggedIn = true;
+        panel.Display();
+    }
+
+    void reply(const QString& path, const QByteArray& body)
+    {
+        http.answer(path, body);
+        frame();
+    }
+
+    void listGifts(const QList<GiftsPayload>& gifts)
+    {
+        reply("sendgift/9/11", R"({"success":true,"payload":)" + toJson(gifts).toUtf8() + '}');
+    }
+
+    void send(int amount)
+    {
+        panel.OnSendButtonClick("22", "Bo");
+        panel.OnGiftButtonClick(amount);
+    }
+
+    /// The balance, the day's gifts and requests, and the ladder's count of both.
+    static QList<qint64> books()
+    {
+        return {LocalPlayer::balance(), LocalPlayer::dailysendgiftcount, LocalPlayer::dailyaskgiftcount,
+                GameRewards::RewardsTaskVariable.GiftCount};
+    }
+
+    FakeHttp& http = platform.fakeHttp;
+    GameRewards& rewards = spawn<GameRewards>();
+    GiftCourier& courier = spawn<GiftCourier>();
+    HomeSceneGift& panel = spawn<HomeSceneGift>();
+};
+
+} // namespace
+
+TEST_F(GiftTest, SendsWhatThePlayerCanAffordAndSaysSoOnceItHasArrived)
+{
+    send(10'001);
+    send(10'000);
+    panel.OnGiftAskButtonclick("33", "Cy");
+    EXPECT_THAT(books(), testing::ElementsAre(0, 1, 1, 2));
+    EXPECT_EQ(toasts(), QStringList{"Couldn't send gift. You don't have enough money!"});
+
+    const auto posts = http.requestsTo("creategift");
+    ASSERT_EQ(posts.size(), 2);
+    EXPECT_EQ(posts[0].body, R"({"giftname":"10000","from_username":"Ada","giftfrom":"11","giftto":"22",)"
+                             R"("gifttype":1,"appid":"9","giftid":0})");
+    EXPECT_EQ(posts[1].body, R"({"giftname":"0","from_username":"Ada","giftfrom":"11","giftto":"33",)"
+                             R"("gifttype":3,"appid":"9","giftid":0})");
+    reply("creategift", kAccepted);
+    reply("creategift", kAccepted);
+    EXPECT_EQ(toasts().mid(1),
+              QStringList({"Gift has been sent to your friend.", "Gift request has been sent to Cy"}));
+}
+
+TEST_F(GiftTest, WhatFailsOrIsRefusedIsGivenBackEvenAfterThePanelIsClosed)
+{
+    send(2'500);
+    send(1'000);
+    panel.OnGiftAskButtonclick("33", "Cy");
+    panel.Hide();
+    http.fail("creategift");
+    reply("creategift", R"({"success":false})");
+    http.answer("creategift", "<html>", 500);
+    frame();
+
+    EXPECT_THAT(books(), testing::ElementsAre(10'000, 0, 0, 0));
+    EXPECT_EQ(toasts(), QStringList(3, "You are not connected to Internet"));
+}
+
+TEST_F(GiftTest, AGiftIsCreditedOnceEvenIfTheServerKeepsListingIt)
+{
+    panel.OnGiftCollectButtonClick("5", "2500");
+    panel.OnGiftCollectButtonClick("5", "2500");
+    EXPECT_EQ(dialog(), "You have recieved \n$2500 Chips");
+    http.fail("giftpatch/5");
+    http.fail("giftpatch/5");
+    panel.destroy();
+    frame();
+
+    auto& nextVisit = spawn<HomeSceneGift>();
+    nextVisit.Display();
+    nextVisit.OnGiftCollectButtonClick("5", "2500");
+    EXPECT_EQ(LocalPlayer::balance(), 12'500);
+    EXPECT_EQ(http.requestsTo("giftpatch/5").size(), 3);
+}
+
+TEST_F(GiftTest, OnlyAPositiveWholeAmountIsCredited)
+{
+    const QStringList amounts{"-500", "0", "2.5", "1e3", "lots", "", "99999999999999999999"};
+    for (int id = 0; id < amounts.size(); ++id)
+        panel.OnGiftCollectButtonClick(QString::number(id), amounts[id]);
+    EXPECT_EQ(LocalPlayer::balance(), 10'000);
+    EXPECT_EQ(dialog(), "");
+    EXPECT_EQ(http.requestsTo("giftpatch/").size(), amounts.size());
+}
+
+TEST_F(GiftTest, EachReplyReplacesTheRows)
+{
+    const QList<GiftsPayload> gifts{{.giftid = 1, .giftname = "2500", .gifttype = Gift::kChips},
+                                    {.giftid = 2, .giftname = "0", .gifttype = Gift::kRequest}};
+    run(6);
+    listGifts(gifts);
+    listGifts(gifts);
+    ASSERT_EQ(panel.recievedGifts.count(), 2);
+    EXPECT_EQ(panel.recievedGifts.at(0).amountText, "$2500");
+    EXPECT_EQ(panel.recievedGifts.at(1).amountText, "Has requested chips");
+
+    panel.OnGiftIgnorebuttonClick("1");
+    listGifts(gifts);
+    EXPECT_EQ(panel.recievedGifts.count(), 1) << "the list overtook the request to drop the gift";
+
+    run(6);
+    http.fail("sendgift");
+    frame();
+    EXPECT_EQ(panel.recievedGifts.count(), 0);
+}
+
+TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
+{
+    listGifts({});
+    panel.Hide();
+    const RoutineHandle watch = start(panel.watchWaitingGifts());
+    listGifts({{}, {}});
+    run(6);
+    http.fail("sendgift");
+    frame();
+    EXPECT_EQ(panel.waitingCount, 2);
+
+    LocalPlayer::setLoggedIn(false);
+    run(6);
+    EXPECT_EQ(panel.waitingCount, 0);
+    EXPECT_FALSE(watch.isRunning());
+}

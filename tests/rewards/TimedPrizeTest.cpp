@@ -1,0 +1,172 @@
+#include "rewards/prizes/TimedPrize.h"
+
+#include "core/profile/LocalPlayer.h"
+#include "rewards/prizes/HomeSceneBouns.h"
+#include "rewards/prizes/MysteryGiftAnimation.h"
+#include "rewards/prizes/SpinWheelAnimation.h"
+#include "rewards/prizes/WheelSteps.h"
+#include "support/GameTest.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr double kHour = 3600;
+
+struct TimedPrizeTest : GameTest {
+    /// What has been won since the test began, in digits.
+    static QString winnings() { return QString::number(LocalPlayer::balance() - 10'000); }
+};
+
+int degreesOf(const std::vector<WheelStep>& steps)
+{
+    return std::accumulate(steps.begin(), steps.end(), 0,
+                           [](int sum, const WheelStep& step) { return sum + step.degrees; });
+}
+
+} // namespace
+
+TEST(LevelPrizeTable, ChangesAtTheFirstLevelOfEachBand)
+{
+    struct Band {
+        qint64 firstLevel, lastLevel;
+        int topBonus, lastOfWheel;
+    };
+    for (const Band band : {Band{-1, 2, 50, 7'500},
+                            {3, 4, 100, 25'000},
+                            {5, 7, 200, 30'000},
+                            {8, 11, 300, 4'500},
+                            {12, 14, 400, 75'000},
+                            {15, kMostChips, 500, 55'000}}) {
+        for (const qint64 level : {band.firstLevel, band.lastLevel}) {
+            EXPECT_EQ(LevelPrizeTable::bonusList(level).back(), band.topBonus) << level;
+            EXPECT_EQ(LevelPrizeTable::wheelList(level).back(), band.lastOfWheel) << level;
+        }
+    }
+}
+
+TEST(WheelSteps, EveryDrawEndsSquarelyOnItsSegment)
+{
+    int draw = 15;
+    for (const int segment : {6, 8, 10, 1, 4, 6, 8, 11, 2, 4}) {
+        const int degrees = degreesOf(planWheelSpin(draw));
+        EXPECT_EQ(degrees % 360, 30 * segment) << draw;
+        ++draw;
+    }
+    EXPECT_EQ(planWheelSpin(15).size(), 84U);
+    EXPECT_EQ(planWheelSpin(22).size(), 114U);
+    EXPECT_EQ(planWheelSpin(22).back().seconds, 0.2);
+}
+
+TEST_F(TimedPrizeTest, EachIsDueStrictlyAfterItsInterval)
+{
+    const auto mysteryOffers = [] {
+        int offers = 0;
+        for (int i = 0; i < 100; ++i)
+            offers += int{TimedPrize::mystery().isDue()};
+        return offers;
+    };
+    LocalPlayer::_lastBouns = LocalPlayer::_spinwheeltime = LocalPlayer::_mystrytime = TimedPrize::stampNow();
+    frame();
+    EXPECT_EQ(TimedPrize::bonus(2).countdown(), "01:59:59");
+
+    clock.set({{2026, 3, 2}, {20, 0}});
+    EXPECT_FALSE(TimedPrize::bonus(2).isDue());
+    frame();
+    EXPECT_TRUE(TimedPrize::bonus(2).isDue());
+
+    clock.set({{2026, 3, 2}, {22, 0}});
+    EXPECT_EQ(mysteryOffers(), 0);
+    clock.skip(4.5 * kHour);
+    EXPECT_NEAR(mysteryOffers(), 50, 25);
+    clock.skip(4.5 * kHour);
+    EXPECT_EQ(mysteryOffers(), 100);
+
+    clock.set({{2026, 3, 3}, {18, 0}});
+    EXPECT_FALSE(TimedPrize::wheel().isDue());
+    frame();
+    EXPECT_TRUE(TimedPrize::wheel().isDue());
+}
+
+TEST_F(TimedPrizeTest, AStampThatCannotBeReadIsDue)
+{
+    LocalPlayer::_lastBouns = LocalPlayer::_spinwheeltime = LocalPlayer::_mystrytime = "31.02.2026";
+    EXPECT_TRUE(TimedPrize::bonus(2).isDue());
+    EXPECT_TRUE(TimedPrize::wheel().isDue());
+    EXPECT_TRUE(TimedPrize::mystery().isDue());
+}
+
+TEST_F(TimedPrizeTest, TheSlotPaysTheRowItStopsOnAndStoresItWithTheStamp)
+{
+    auto& slot = spawn<HomeSceneBouns>();
+    LocalPlayer::setLevel(15);
+    slot.Display();
+    slot.OnUIButtonClick("bouns");
+    slot.OnUIButtonClick("bouns");
+
+    QString approaching;
+    ASSERT_TRUE(runUntil([&] {
+        if (!slot.won)
+            approaching = slot.reelRows->at(qRound(slot.reelPosition.get()) + slot.paidRow());
+        return slot.won.get();
+    }));
+    EXPECT_EQ(approaching, '$' + winnings());
+    EXPECT_EQ(slot.reelRows->at(slot.paidRow()), approaching);
+    EXPECT_LE(winnings().toInt(), 10'000) << "a level that is not saved yet does not count";
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance").toLongLong(), LocalPlayer::balance());
+    EXPECT_EQ(platform.fakeSettings.savedText("_lastBouns"), TimedPrize::stampNow());
+
+    slot.OnUIButtonClick("bouns");
+    EXPECT_EQ(toasts(), QStringList{"You won " + approaching});
+    run(5);
+    EXPECT_FALSE(slot.isActive());
+    EXPECT_EQ('$' + winnings(), approaching);
+}
+
+TEST_F(TimedPrizeTest, ClosingTheSlotWhileItRollsSilencesItAndKeepsTheBonusDue)
+{
+    auto& slot = spawn<HomeSceneBouns>();
+    slot.Display();
+    slot.OnUIButtonClick("bouns");
+    run(2);
+    platform.fakeAudio.looping = {"bonus"};
+    slot.Hide();
+    run(5);
+    EXPECT_THAT(platform.fakeAudio.looping, testing::IsEmpty());
+    EXPECT_EQ(winnings(), "0");
+    EXPECT_TRUE(TimedPrize::bonus(2).isDue());
+}
+
+TEST_F(TimedPrizeTest, TheWheelPaysTheLabelUnderItsPointerOnceADay)
+{
+    auto& wheel = spawn<SpinWheelAnimation>();
+    const auto keepTapping = [&] {
+        for (int tap = 0; tap < 30; ++tap) {
+            wheel.Display();
+            wheel.OnSpinButtonClicked();
+            run(1);
+        }
+        return wheel.SpinWheelText->at(qRound(wheel.angle / 30) % 12).toLongLong();
+    };
+
+    const Chips first = keepTapping();
+    EXPECT_EQ(LocalPlayer::balance(), 10'000 + first);
+    clock.skip(24 * kHour);
+    const Chips second = keepTapping();
+    EXPECT_EQ(LocalPlayer::balance(), 10'000 + first + second);
+}
+
+TEST_F(TimedPrizeTest, TheMysteryGiftPaysOnceHoweverOftenItIsTapped)
+{
+    auto& gift = spawn<MysteryGiftAnimation>();
+    for (int tap = 0; tap < 20; ++tap) {
+        gift.Display();
+        run(0.5);
+        if (tap == 5) {
+            EXPECT_EQ(winnings(), "0") << "it pays after 3.2 s";
+        }
+    }
+    EXPECT_FALSE(gift.isActive());
+    EXPECT_EQ(gift.prizeText.get(), '$' + winnings());
+    EXPECT_EQ(journal(Journal::Clip).count("cheatbox"), 1);
+}
