@@ -11,6 +11,7 @@ Picture {
         anchors { centerIn: parent; horizontalCenterOffset: -46; verticalCenterOffset: 2 }
         height: 231
         width: 165
+        antialiasing: true
         art: "cards/s0000"
         rotation: -13
     }
@@ -19,6 +20,7 @@ Picture {
         anchors { centerIn: parent; horizontalCenterOffset: 46; verticalCenterOffset: 2 }
         height: 231
         width: 165
+        antialiasing: true
         art: "cards/h9"
         rotation: 11
     }

@@ -10,7 +10,7 @@ ModalCard {
     required property RatingPop popup
 
     icon: Icons.star
-    message: "If you are having a good time at our tables, a rating would mean a lot to us."
+    message: "A rating would mean a lot to us."
     title: "Enjoying Zendral?"
 
     buttons: [

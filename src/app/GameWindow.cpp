@@ -22,6 +22,8 @@ void loadFonts()
 
 void GameWindow::chooseSurfaceFormat(int samples)
 {
+    // Multisampling alone leaves the thin gold lines ragged once the stage is scaled down.
+    qputenv("QSG_ANTIALIASING_METHOD", "vertex");
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat(samples));
 }
 

@@ -110,7 +110,7 @@ void GeneralFX::ShowNonDestroyDialog(const QString& message, Callback onYesClick
 
 void GeneralFX::ShowNoInternetPopUp()
 {
-    open<Banner>(banners).announce(Banner::NoInternet, "Check your connection and try again.", 6);
+    open<Banner>(banners).announce(Banner::NoInternet, "Please check your connection.", 6);
 }
 
 void GeneralFX::ShowLvlUnlockpop()

@@ -11,7 +11,8 @@ using Answer = StandInSheet::Answer;
 Pending<PurchaseOutcome> StandInPurchases::buy(const Product& product)
 {
     const Pending<PurchaseOutcome> outcome;
-    StandInSheet::instance->ask({StandInSheet::Purchase, product.title, "Buy for " + product.price + "?",
+    StandInSheet::instance->ask({StandInSheet::Purchase, "Purchase",
+                                 "Buy " + product.title + " for " + product.price + "?",
                                  "Test purchase: no money is charged", "Buy", "Cancel"},
                                 [outcome](Answer answer, const QString&) {
                                     switch (answer) {
