@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/BootScene.h"
+#include "app/HomeScene.h"
 #include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
 #include "app/OfflineScene2D.h"
@@ -17,6 +18,7 @@ Game::Game(DeviceClock& clock, quint64 seed) : engine_(clock, seed)
 
     SceneDirector& scenes = engine_.scenes();
     scenes.add<BootScene>("BootScene");
+    scenes.add<HomeScene>("HomeScene");
     scenes.add<OfflineScene3D>("OfflineScene3D");
     scenes.add<MultiplayerScene3D>("MultiplayerScene3D");
     scenes.add<MultiplayerScene2D>("MultiplayerScene2D");

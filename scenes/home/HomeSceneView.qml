@@ -1,0 +1,62 @@
+import QtQuick
+import Zendral
+
+// The home screen, with its panels over it in the order in which they can cover each other.
+Item {
+    id: view
+
+    required property HomeScene scene
+    readonly property HomeSceneUIHandler home: scene.home
+
+    Item {
+        anchors.fill: parent
+        visible: !view.scene.splash.active
+
+        Backdrop {}
+
+        HomeHeader {
+            id: header
+
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 32 }
+            home: view.home
+        }
+
+        HomeEntries {
+            anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: dock.top }
+            home: view.home
+        }
+
+        HomeDock {
+            id: dock
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            home: view.home
+        }
+
+        SingleplayerLobbyView { panel: view.home.SinglePlayerPanel }
+
+        DailyTaskPanelView { panel: view.home.DailyTaskPanel }
+        GiftPanelView { panel: view.home.GiftPanel }
+        BonusSlotView { panel: view.home.BounsPanel }
+        SpinWheelView { panel: view.home.SpinwheelPanel }
+
+        MysteryGiftView {
+            button: dock.mysteryButton
+            chipDestination: header.purse
+            panel: view.home.MysterAnimationPanel
+        }
+
+        WhileShown {
+            shown: view.home.loginPanel.active
+
+            LoginChoice {
+                offersGuest: true
+                onFacebookChosen: view.home.loginPanel.onFaceBookButtonClick()
+                onGoogleChosen: view.home.loginPanel.OnGmailLogin()
+                onDeclined: view.home.loginPanel.GuestLogin()
+            }
+        }
+    }
+
+    LoadingCover { screen: view.scene.splash }
+}

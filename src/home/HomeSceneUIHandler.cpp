@@ -1,0 +1,192 @@
+#include "home/HomeSceneUIHandler.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/services/CoreFaceBook.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "engine/Engine.h"
+#include "home/screen/Gates.h"
+#include "home/screen/RatingPrompt.h"
+#include "platform/Log.h"
+#include "rewards/ladder/GameRewards.h"
+
+HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
+{
+    Instance = this;
+}
+
+void HomeSceneUIHandler::onStart()
+{
+    TAV_GameVar::isDataReceived = false;
+    InitilizerewardData();
+    GameRewards::playerStats.updateWinRate();
+    if (LocalPlayer::_avatarindex == LocalPlayer::kSocialPicture && !LocalPlayer::isLoggedIn())
+        LocalPlayer::_avatarindex = LocalPlayer::kNoAvatar;
+    GameRewards::instance->SaveRewardData();
+
+    startRoutine(CheckAndSetLobbyBtnSprites());
+    updateUI();
+    BacgroundMusic();
+    consumeArrivalFlags();
+    startRoutine(GiftPanel.watchWaitingGifts());
+    TAV_GameVar::platform = "ANDROID";
+    loginPanel.setActive(LoginPanel::isDue());
+}
+
+void HomeSceneUIHandler::consumeArrivalFlags()
+{
+    TAV_GameVar::isBackfromsingleplayer = false;
+    TAV_GameVar::isBackfromTournment = false;
+    TAV_GameVar::isBackfromMultiplayer = false;
+    TAV_GameVar::isBackfromPrivateroom = false;
+}
+
+void HomeSceneUIHandler::updateUI()
+{
+    const bool loggedIn = LocalPlayer::isLoggedIn();
+    platformLog(QString("islogin") + (loggedIn ? "True" : "False"));
+    header.refresh();
+    FBbutton = !LocalPlayer::_fbIDonserve && !loggedIn;
+    offers.refresh();
+
+    prizes.UpdateBounsTime();
+    prizes.CheckAndSetMysteryGift();
+    prizes.CheckSpinWheelTimeAndSet();
+    DailytaskCheckAndSet();
+    if (AskForRating())
+        GeneralFX::instance->ShowRatingPopUp();
+}
+
+void HomeSceneUIHandler::UpdateSettingsUI()
+{
+    updateUI();
+}
+
+void HomeSceneUIHandler::InitilizerewardData()
+{
+    DailyTaskPanel.RewardTab.InitilizerewardData();
+}
+
+void HomeSceneUIHandler::showRewardedPopup(const QString& amount)
+{
+    GeneralFX::instance->ShowToast("You recevied $" + amount + " chips!", 3);
+}
+
+void HomeSceneUIHandler::AfterSplashLoad()
+{
+    TAV_GameVar::LogString(QString::number(LocalPlayer::level()) + "player lvl");
+    TAV_GameVar::LogString("player balance " + QString::number(LocalPlayer::balance()));
+}
+
+void HomeSceneUIHandler::BacgroundMusic()
+{
+    if (LocalPlayer::_ismusicenabled)
+        GeneralFX::instance->Playmusic("bgmusic");
+    else
+        GeneralFX::instance->StopClip("bgmusic");
+}
+
+Routine HomeSceneUIHandler::CheckAndSetLobbyBtnSprites()
+{
+    for (;;) {
+        online = CoreSocket::CheckNetwork() || CoreSocket::instance->IsConnectionOpen();
+        co_await seconds(1.5);
+    }
+}
+
+void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
+{
+    const auto track = TAV_GameVar::LogEventToFirebase;
+    const QString name = buttonName.toLower();
+    GeneralFX::instance->PlayClip("click_button_sound");
+
+    if (name == "singleplayer") {
+        track("Clicked_SinglePlayer");
+        openLobby(SinglePlayerPanel);
+    } else if (name == "invite") {
+        track("Cliked_Invite");
+        startRoutine(HomeOffers::inviteFrnd());
+    } else if (name == "watchvideo") {
+        if (Gates::passNetwork())
+            HomeOffers::offerVideo();
+    } else if (name == "mystrygift") {
+        MysterAnimationPanel.Display();
+    } else if (name == "spinwheel") {
+        SpinwheelPanel.Display();
+    } else if (name == "bouns") {
+        openBonus();
+    } else if (name == "dailytask") {
+        DailyTaskPanel.Display();
+    } else if (name == "gift") {
+        openGifts();
+    } else if (name == "fblogin") {
+        CoreFaceBook::instance->LoginFacebook();
+        updateUI();
+    } else if (name == "moregames") {
+        GeneralFX::instance->showMoreGamespop();
+    } else if (name == "back") {
+        goBack();
+    } else {
+        platformLog("could not find button " + name);
+    }
+}
+
+void HomeSceneUIHandler::openLobby(HomePanel& chosen)
+{
+    chosen.Display();
+}
+
+void HomeSceneUIHandler::openBonus()
+{
+    prizes.UpdateBounsTime();
+    if (prizes.bonusReady)
+        BounsPanel.Display();
+}
+
+void HomeSceneUIHandler::openGifts()
+{
+    if (!Gates::passNetwork())
+        return;
+    if (LocalPlayer::isLoggedIn()) {
+        GiftPanel.Display();
+        return;
+    }
+    GeneralFX::instance->ShowFacebookDialog(
+        "To use this feature you need to login with FaceBook, would you like to login now?",
+        [] { CoreFaceBook::instance->LoginFacebook(); }, [] {});
+}
+
+bool HomeSceneUIHandler::onBack()
+{
+    goBack();
+    return true;
+}
+
+void HomeSceneUIHandler::goBack()
+{
+    const std::initializer_list<HomePanel*> panels{&BounsPanel, &GiftPanel, &DailyTaskPanel};
+    if (std::ranges::none_of(panels, &Component::isActive)) {
+        GeneralFX::instance->ShowDialog(
+            "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});
+        return;
+    }
+    for (HomePanel* panel : panels) {
+        if (panel->isActive())
+            panel->Hide();
+    }
+}
+
+void HomeSceneUIHandler::save()
+{
+    // Which saves the whole profile.
+    GameRewards::instance->SaveRewardData();
+}
+
+void HomeSceneUIHandler::exitGame()
+{
+    save();
+    startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+    Engine::current().requestQuit();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/HomeLink.h"
+#include "home/lobbies/HomeSceneSingleplayerLobby.h"
+#include "home/screen/HomeOffers.h"
+#include "home/screen/LoginPanel.h"
+#include "home/screen/PrizeButtons.h"
+#include "home/screen/ProfileCard.h"
+#include "rewards/gifts/HomeSceneGift.h"
+#include "rewards/prizes/HomeSceneBouns.h"
+#include "rewards/prizes/MysteryGiftAnimation.h"
+#include "rewards/prizes/SpinWheelAnimation.h"
+#include "rewards/tasks/HomeSceneDailyTask.h"
+
+/// The home screen. It holds the header and every panel, and sends each button to its panel.
+class HomeSceneUIHandler : public Component, public HomeLink {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+    CHILD(ProfileCard, header)
+    CHILD(PrizeButtons, prizes)
+    CHILD(HomeOffers, offers)
+    /// Whether the header offers the social login.
+    OBSERVABLE(bool, FBbutton)
+    /// Whether the three online entries look open.
+    OBSERVABLE(bool, online, true)
+
+    CHILD(HomeSceneSingleplayerLobby, SinglePlayerPanel)
+
+    CHILD(HomeSceneDailyTask, DailyTaskPanel)
+    CHILD(HomeSceneGift, GiftPanel)
+    CHILD(HomeSceneBouns, BounsPanel)
+    CHILD(SpinWheelAnimation, SpinwheelPanel)
+    CHILD(MysteryGiftAnimation, MysterAnimationPanel)
+
+    CHILD(LoginPanel, loginPanel)
+
+public:
+    static inline QPointer<HomeSceneUIHandler> Instance;
+
+    explicit HomeSceneUIHandler(Component* parent);
+
+    /// Names are compared without regard to case.
+    Q_INVOKABLE void OnUIButtonClick(const QString& buttonName);
+
+    void updateUI() override;
+    void UpdateSettingsUI() override;
+    void InitilizerewardData() override;
+    void restartMusic() override { BacgroundMusic(); }
+    void showRewardedPopup(const QString& amount) override;
+    void AfterSplashLoad() override;
+
+    static void BacgroundMusic();
+
+private:
+    void onStart() override;
+    void onPause() override { save(); }
+    bool onBack() override;
+
+    static void save();
+    static void consumeArrivalFlags();
+    void DailytaskCheckAndSet() { DailyTaskPanel.RenewOrRestore(); }
+    Routine CheckAndSetLobbyBtnSprites();
+
+    void openLobby(HomePanel& chosen);
+    void openBonus();
+    void openGifts();
+    void goBack();
+    void exitGame();
+};

@@ -1,0 +1,26 @@
+#include "home/screen/Gates.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/socket/CoreSocket.h"
+
+namespace {
+
+bool pass(bool isOpen, const QString& refusal)
+{
+    if (!isOpen)
+        GeneralFX::instance->ShowToast(refusal, 2);
+    return isOpen;
+}
+
+} // namespace
+
+bool Gates::passNetwork()
+{
+    return pass(CoreSocket::CheckNetwork(), "You are not connected to Internet");
+}
+
+bool Gates::passServer()
+{
+    return pass(CoreSocket::instance->IsConnectionOpen(),
+                "You are not connected to server,Please try again after few seconds");
+}
