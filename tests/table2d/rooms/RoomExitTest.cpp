@@ -1,0 +1,176 @@
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/DateText.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "engine/GameTime.h"
+#include "table2d/rooms/ScriptedRoom.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kLost600 = "Connection lost.\n $600 bets will be credited back. Go to lobby.";
+
+class LeavingARoom : public BothRooms {
+public:
+    void stake600()
+    {
+        openTable();
+        bet(kMe, "playerp", 500);
+        bet(kMe, "tiep", 100);
+    }
+
+    static int openDialogs() { return GeneralFX::instance->dialogs.count(); }
+
+    /// The leave requests that have been sent.
+    QStringList leaves()
+    {
+        return sent().filter("leave_room").replaceInStrings(R"({"type":")", "").replaceInStrings(R"("})", "");
+    }
+};
+RUN_IN_BOTH_ROOMS(LeavingARoom);
+
+TEST_P(LeavingARoom, AClosedSocketCreditsOnceHoweverManyDialogsAreAnswered)
+{
+    stake600();
+    platform.fakeSockets.drop();
+    run(13.2);
+    EXPECT_EQ(dialog(), byRoom("Connection lost with server.\n $600 bets will be credited back. Go to lobby.",
+                               kLost600));
+    ASSERT_EQ(openDialogs(), 3);
+    for (int i = 0; i < 3; ++i)
+        answer("yes");
+    pauseAndResume();
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+}
+
+TEST_P(LeavingARoom, ALostRoomOwesCarriedStakesAndWinningsButNoLostStake)
+{
+    stake600();
+    bet(kMe, "bonus", 40);
+    deal(kTie);
+    EXPECT_EQ(loseRoom(), kStart - 640 + 900 + 40);
+}
+
+TEST_P(LeavingARoom, ARemovedPlayerGetsBackTheStakesOfTheEmptiedSeat)
+{
+    stake600();
+    leave(kMe);
+    EXPECT_EQ(dialog(), kLost600);
+    EXPECT_FALSE(seat(1).isOccupied());
+    send("table_info", tableOf({kMe})); // a straggler, whose balance has the stakes back
+    pauseAndResume();
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
+    EXPECT_EQ(leaves(), byRoom<QStringList>({}, {"leave_room_terminate"}));
+}
+
+TEST_P(LeavingARoom, AClosedRoomCreditsAndTellsTheServer)
+{
+    stake600();
+    send("game_over");
+    EXPECT_EQ(dialog(), "Room closed,your bet of $600 will be credited back to you.");
+    answer("yes");
+    clearAll(kMe); // the room runs on for a moment
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+}
+
+TEST_P(LeavingARoom, OnlyALastingNetworkLossEndsTheVisit)
+{
+    stake600();
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(4.9, 6.9));
+    platform.fakeNetwork.reachable = true;
+    run(10);
+    EXPECT_EQ(dialog(), "");
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(7.2, 9.2));
+    EXPECT_EQ(dialog(),
+              byRoom("Internet Connection lost.\n $600 bets will be credited back. Go to lobby.", kLost600));
+}
+
+TEST_P(LeavingARoom, ATableWithoutARoundIsGivenUpAfterAMinute)
+{
+    run(60.2);
+    EXPECT_EQ(sent("table_info").size(), 1);
+    EXPECT_EQ(dialog(), "");
+    run(1);
+    EXPECT_EQ(dialog(),
+              byRoom("Connection lost unable to load table.\n $0 bets will be credited back. Go to lobby.",
+                     "Connection lost.\n $0 bets will be credited back. Go to lobby."));
+}
+
+TEST_P(LeavingARoom, ARoundInTheLastSecondSavesTheTable)
+{
+    run(60.2);
+    startRound();
+    run(5);
+    EXPECT_EQ(dialog(), "");
+}
+
+TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
+{
+    const auto stamp = [this](int lag) {
+        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-lag))});
+    };
+    stake600();
+    for (const int lag : {3, 4, 5, 1, 3, 3, 3})
+        stamp(lag);
+    send("timestamp", ZoResponse::TimeStamp{{}, "soon"});
+    EXPECT_EQ(openDialogs(), 6);
+    stamp(3);
+    EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
+                               "You don't have enough internet speed to play game."));
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
+    EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
+{
+    stake600();
+    engine.pressBack();
+    EXPECT_EQ(openDialogs(), byRoom(0, 1));
+    manager->goBack();
+    answer("no");
+    EXPECT_THAT(leaves(), IsEmpty());
+    manager->goBack();
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
+    EXPECT_EQ(platform.fakeHttp.requestsTo("usersession").size(), 1);
+    EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)
+{
+    stake600();
+    manager->GotoStore();
+    EXPECT_TRUE(isHome());
+    EXPECT_TRUE(TAV_GameVar::LoadStore);
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+    EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, APauseSavesThe3DRoomAndReloadsThe2DRoom)
+{
+    openTable();
+    roundBalance(kMe, 12345);
+    pauseAndResume();
+    EXPECT_EQ(LocalPlayer::balance(), 12345);
+    EXPECT_EQ(savedBalance() == 12345, byRoom(true, false));
+    run(11);
+    EXPECT_EQ(table->isCovered(), byRoom(false, true));
+    const QStringList requests = sent();
+    EXPECT_EQ(requests.filter("table_info").size(), byRoom(0, 1));
+    EXPECT_EQ(requests.filter("set_player_info").size(), byRoom(2, 0));
+}
+
+} // namespace

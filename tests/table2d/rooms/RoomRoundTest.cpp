@@ -1,0 +1,212 @@
+#include "core/profile/LocalPlayer.h"
+#include "rewards/ladder/GameRewards.h"
+#include "table2d/rooms/ScriptedRoom.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr Chips kLevelTwoBonus = 2500;
+
+class RoomRound : public BothRooms {};
+RUN_IN_BOTH_ROOMS(RoomRound);
+
+TEST_P(RoomRound, ATapIsOnlyARequestUntilItIsEchoed)
+{
+    openTable();
+    table->OnLineClicked("tiep");
+    EXPECT_THAT(sent("player_bet"),
+                ElementsAre(R"({"type":"player_bet","chip_index":0,"bet_name":"tiep","bet_value":100})"));
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+
+    bet(kMe, "tiep", 100);
+    bet("A", "tiep", 500);
+    wait(1);
+    EXPECT_EQ(LocalPlayer::balance(), 9900);
+    EXPECT_EQ(pileOn("tiep1"), 100);
+    EXPECT_EQ(pileOn("tiep2"), 500);
+
+    table->OnButtonClicked("clearall");
+    EXPECT_THAT(sent("player_clear_all"), ElementsAre(R"({"type":"player_clear_all"})"));
+    clearAll("A");
+    EXPECT_FALSE(table->clearingall);
+    EXPECT_EQ(LocalPlayer::balance(), 9900);
+}
+
+TEST_P(RoomRound, AClearReturnsChipsThatAreStillInTheAir)
+{
+    openTable();
+    bet(kMe, "tiep", 200);
+    clear(kMe, "tiep");
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+    bet(kMe, "quick", 100);
+    bet(kMe, "bonus", 100);
+    clearAll(kMe);
+    wait(2);
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+    EXPECT_TRUE(table->felt.piles().isEmpty());
+}
+
+TEST_P(RoomRound, BadEchoesAndBadCardsMoveNoChip)
+{
+    openTable();
+    bet(kMe, "playerp", 100);
+    bet(kMe, "dragon", 100);
+    bet(kMe, "tiep", -100);
+    bet(kMe, "tiep", kStart);
+    bet("", "tiep", 100);
+    clear(kMe, "dragon");
+    roundBalance("", 5);
+    for (const QStringList& cards : {QStringList{}, kPlayerWins.first(5), QStringList(6, "00"),
+                                     QStringList{"c4", "d5", "00", "h1", "x", "00"}}) {
+        deal(cards);
+        waitOutResult();
+    }
+    EXPECT_EQ(LocalPlayer::balance(), 9900);
+    EXPECT_TRUE(table->history.boxes.isEmpty());
+
+    deal(kPlayerWins);
+    deal(kPlayerWins);
+    waitOutResult();
+    EXPECT_EQ(LocalPlayer::balance(), 10100);
+    EXPECT_EQ(table->history.boxes.count(), 1);
+}
+
+TEST_P(RoomRound, BalancesThatComeBeforeThePayoutAreNotPaidOnTop)
+{
+    openTable();
+    bet(kMe, "playerp", 500);
+    bet("A", "playerp", 100);
+    deal(kPlayerWins);
+    roundBalance("A", 10777);
+    Player me = player(kMe, 10500);
+    me.level = 9;
+    tableUpdate(me);
+    roundBalance(kMe, 10500);
+    EXPECT_EQ(balanceOf(1), 9500);
+    EXPECT_EQ(seat(1).occupant.playerLevel, 9);
+
+    waitOutResult();
+    EXPECT_EQ(balanceOf(1), 10500);
+    EXPECT_EQ(balanceOf(2), 10777);
+    EXPECT_EQ(savedBalance(), 10500);
+}
+
+TEST_P(RoomRound, ARoundThatOvertakesTheResultBooksItOnce)
+{
+    openTable();
+    Chips expected = kStart;
+    int rounds = 0;
+    for (double gap = 0; gap <= 24; gap += 0.75) {
+        SCOPED_TRACE(gap);
+        LocalPlayer::setLevelProgress(0);
+        bet(kMe, "playerp", 100);
+        bet(kMe, "tiep", 30);
+        deal(kPlayerWins);
+        wait(gap);
+        startRound();
+        expected += 70;
+        ++rounds;
+        EXPECT_EQ(savedBalance(), expected);
+        EXPECT_GT(LocalPlayer::levelProgress(), 0);
+
+        wait(30);
+        EXPECT_EQ(LocalPlayer::balance(), expected);
+        EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200 * rounds);
+        EXPECT_EQ(table->history.boxes.count(), rounds);
+        EXPECT_TRUE(table->felt.piles().isEmpty());
+    }
+}
+
+TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
+{
+    openTable();
+    LocalPlayer::setLevelProgress(99.9F);
+    bet(kMe, "playerp", 100);
+    deal(kPlayerWins);
+    waitOutResult();
+    sent();
+    roundBalance(kMe, 10100);
+    EXPECT_EQ(balanceOf(1), 10100 + kLevelTwoBonus);
+    EXPECT_THAT(sent("set_player_info").join("").toStdString(), testing::HasSubstr(R"("balance":12600)"));
+
+    startRound();
+    bet(kMe, "playerp", 100);
+    deal(kBankerWins);
+    roundBalance(kMe, 10000 + kLevelTwoBonus); // by now it has
+    waitOutResult();
+    EXPECT_EQ(balanceOf(1), 10000 + kLevelTwoBonus);
+    EXPECT_EQ(LocalPlayer::balance(), 10000 + kLevelTwoBonus);
+}
+
+TEST_P(RoomRound, ALoneBonusStakeIsCarriedAndOnlyItsOwnerIsTold)
+{
+    const QString hint = "To win bonus bet you must bet on either player or banker.";
+    const auto hintShows = [&] { return runUntil([&] { return toasts().contains(hint); }, 30); };
+    openTable();
+    bet("A", "bonus", 700);
+    deal(kPlayerWins);
+    EXPECT_FALSE(hintShows());
+    startRound();
+    bet(kMe, "bonus", 50);
+    deal(kPlayerWins);
+    EXPECT_TRUE(hintShows());
+    startRound();
+
+    EXPECT_EQ(pileOn("bonus1"), 50);
+    EXPECT_EQ(pileOn("bonus2"), 700);
+    EXPECT_EQ(table->TotalBets, 50);
+    EXPECT_EQ(LocalPlayer::balance(), 9950);
+}
+
+TEST_P(RoomRound, WhoeverIsSeatedAfterTheCardsStillHearsTheirResult)
+{
+    startRound();
+    deal(kPlayerWins);
+    send("table_info", tableOf({kMe}));
+    waitOutResult();
+    EXPECT_THAT(journal(Journal::Speech), Contains("player is 9 banker is 3 player natural win."));
+}
+
+TEST_P(RoomRound, RoundsAreCountedAndTheHighestBetLagsOne)
+{
+    openTable();
+    EXPECT_EQ(journal(Journal::Speech).count("Place  your  bets  please"), byRoom(1, 0));
+    QList<qint64> counts;
+    for (const Chips rival : {500, 600, 0}) {
+        bet(kMe, "playerp", 500);
+        bet("A", "playerp", rival);
+        deal(kBankerWins);
+        counts << GameRewards::RewardsTaskVariable.ScoreHighCount;
+        startRound();
+    }
+    EXPECT_THAT(counts, ElementsAre(0, 1, 1));
+    EXPECT_EQ(GameRewards::playerStats.TRoundNo, 4);
+    EXPECT_EQ(GameRewards::RewardsTaskVariable.RoundCount, 4);
+}
+
+TEST_P(RoomRound, FinishedTasksAreAnnouncedOneARoundFromTheThird)
+{
+    GameRewards::instance->SetRewards();
+    GameRewards::RewardsTaskVariable.Privateroom = true;
+    LocalPlayer::setLevel(50);
+    ASSERT_EQ(GameRewards::instance->CheckforRewardStatus().size(), 3);
+    QList<qsizetype> announced;
+    for (int round = 0; round < 6; ++round) {
+        startRound();
+        announced << journal(Journal::Clip).count("rewards_popup_sound");
+    }
+    EXPECT_THAT(announced, ElementsAre(0, 0, 1, 2, 3, 3));
+}
+
+TEST_P(RoomRound, WhoeverArrivesBetweenRoundsIsAskedToWait)
+{
+    send("table_info", tableOf({kMe}));
+    run(1.3);
+    EXPECT_TRUE(manager->WaitForroundToast);
+    startRound();
+    EXPECT_FALSE(manager->WaitForroundToast);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "table2d/rooms/ScriptedRoom.h"
+
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "multiplayer/TAV_MultiplayerScene3DManager.h"
+#include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
+#include "rewards/ladder/GameRewards.h"
+#include "table2d/display/MultiplayerSceneUIHandler.h"
+#include "table2d/room/MultiplayerSceneManager.h"
+
+template <class Table, class Presentation, class Manager>
+void ScriptedRoom::build()
+{
+    table = &spawn<Table>();
+    manager = &spawn<Manager>(*table, spawn<Presentation>(*table));
+}
+
+ScriptedRoom::ScriptedRoom(RoomKind roomKind) : kind(roomKind)
+{
+    LocalPlayer::_serverID = kMe;
+    LocalPlayer::setBalance(kStart);
+    TAV_GameVar::joinedUpperLimit = 5000;
+    engine.scenes().add<Component>("HomeScene");
+    spawn<GameRewards>();
+    CoreSocket::instance->CreateAndConnectSocket();
+    if (kind == RoomKind::In3D)
+        build<TAV_MultiplayerScene3DTable, TAV_MultiplayerScene3DUIHandler, TAV_MultiplayerScene3DManager>();
+    else
+        build<MultiplayerSceneTable, MultiplayerSceneUIHandler, MultiplayerSceneManager>();
+    frame();
+}
+
+ScriptedRoom::Player ScriptedRoom::player(const QString& token, Chips balance)
+{
+    return {.server_id = token,
+            .token = token,
+            .balance = balance,
+            .fb_id = "fb" + token,
+            .name = token,
+            .level = 1};
+}
+
+ZoResponse::TableInfo ScriptedRoom::tableOf(const QStringList& tokens)
+{
+    ZoResponse::TableInfo info;
+    info.chips = {100, 500, 1000, 2000};
+    info.card = "2";
+    for (const QString& token : tokens)
+        info.players << player(token);
+    return info;
+}
+
+void ScriptedRoom::openTable(const QStringList& tokens)
+{
+    send("table_info", tableOf(tokens));
+    startRound();
+    wait(2);
+    sent();
+}
+
+void ScriptedRoom::startRound()
+{
+    send(byRoom("round_started", "ROUND_STARTED"));
+}
+
+void ScriptedRoom::bet(const QString& token, const QString& line, Chips amount)
+{
+    send(byRoom("player_bet", "BACCARAT_BET"), ZoResponse::BaccaratBet{{}, player(token), line, amount});
+}
+
+void ScriptedRoom::clear(const QString& token, const QString& line)
+{
+    send(byRoom("player_clear", "BACCARAT_CLEAR"), ZoResponse::BaccaratClearBet{{}, player(token), line});
+}
+
+void ScriptedRoom::clearAll(const QString& token)
+{
+    send(byRoom("player_clear_all", "BACCARAT_CLEAR_ALL"), ZoResponse::BaccaratClearAllBet{{{}, token}});
+}
+
+void ScriptedRoom::deal(const QStringList& cards)
+{
+    send("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, cards});
+}
+
+void ScriptedRoom::roundBalance(const QString& token, Chips balance)
+{
+    send("ROUND_BALANCE", ZoResponse::RoundBalance{{}, token, balance});
+}
+
+void ScriptedRoom::tableUpdate(const Player& changed)
+{
+    ZoResponse::TableInfo info;
+    info.players = {changed};
+    send("table_update", info);
+}
+
+void ScriptedRoom::join(const Player& joiner)
+{
+    send("player_joined", ZoResponse::PlayerJoined{{}, joiner});
+}
+
+void ScriptedRoom::leave(const QString& token)
+{
+    send(byRoom("player_left", "PLAYER_LEFT"), ZoResponse::PlayerLeft{{}, token});
+}
+
+void ScriptedRoom::wait(double seconds)
+{
+    constexpr double kLongFrame = 0.25;
+    for (qint64 left = qRound64(seconds / kLongFrame); left > 0; --left)
+        engine.runFrame(kLongFrame);
+}
+
+void ScriptedRoom::pauseAndResume()
+{
+    engine.pause();
+    engine.resume();
+}
+
+Chips ScriptedRoom::loseRoom()
+{
+    platform.fakeSockets.drop();
+    run(1.1);
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    return savedBalance();
+}
+
+Chips ScriptedRoom::savedBalance() const
+{
+    return platform.fakeSettings.savedText("_balance").toLongLong();
+}
+
+bool ScriptedRoom::isHome()
+{
+    return runUntil([this] { return engine.scenes().name() == "HomeScene"; }, 0.2);
+}
+
+QStringList ScriptedRoom::tokens() const
+{
+    QStringList seated;
+    for (SeatNumber number = 1; number <= kSeatCount; ++number) {
+        EXPECT_EQ(seat(number).isActive(), seat(number).isOccupied()) << "seat " << number;
+        seated << seat(number).playerToken();
+    }
+    return seated;
+}
