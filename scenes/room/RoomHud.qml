@@ -14,14 +14,6 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        border.color: Theme.banker
-        border.width: 8
-        color: "transparent"
-        visible: hud.manager.OtherPlayerRedBox
-    }
-
     Row {
         x: common.edge
         y: common.edge + Theme.tapSize + 12

@@ -27,6 +27,14 @@ Item {
 
     anchors.fill: parent
 
+    Rectangle {
+        anchors.fill: parent
+        border.color: Theme.banker
+        border.width: 8
+        color: "transparent"
+        visible: hud.table.OtherPlayerRedBox
+    }
+
     Row {
         x: hud.edge
         y: hud.edge

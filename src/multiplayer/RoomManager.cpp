@@ -42,19 +42,6 @@ void RoomManager::GotoStore()
     exit_.leaveForStore();
 }
 
-void RoomManager::OtherplayerClick()
-{
-    if (!OtherPlayerRedBox)
-        startRoutine(flashRedBox());
-}
-
-Routine RoomManager::flashRedBox()
-{
-    OtherPlayerRedBox = true;
-    co_await seconds(1);
-    OtherPlayerRedBox = false;
-}
-
 void RoomManager::OnTableInfo(const ZoResponse::TableInfo& info)
 {
     platformLog("table_info in mp:" + toJson(info));

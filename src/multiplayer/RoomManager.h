@@ -21,8 +21,6 @@ class RoomManager : public Component {
     EXPOSED(RoomProfilePanel, profilePanel)
     /// Whether the player is asked to wait for the next round.
     OBSERVABLE(bool, WaitForroundToast)
-    /// Whether the player is reminded that the other spots are other people's.
-    OBSERVABLE(bool, OtherPlayerRedBox)
 
 public:
     /// Seat 1 to 5.
@@ -30,7 +28,7 @@ public:
 
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void GotoStore();
-    Q_INVOKABLE void OtherplayerClick();
+    Q_INVOKABLE void OtherplayerClick() { table->flashRedBox(); }
 
 protected:
     RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roomClock, const RoomRules& rules);
@@ -65,7 +63,6 @@ private:
     bool isQuiet() const { return rules_.quietUnderCover && table->isCovered(); }
     void SendBotDataToServer();
     Routine checkifAnimationOn();
-    Routine flashRedBox();
 
     const RoomRules& rules_;
     VisitTally tally_;

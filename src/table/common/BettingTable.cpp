@@ -56,6 +56,19 @@ void BettingTable::ButtonClickSound()
         GeneralFX::instance->PlayClip("buttonclick");
 }
 
+void BettingTable::flashRedBox()
+{
+    if (!OtherPlayerRedBox)
+        startRoutine(showRedBox());
+}
+
+Routine BettingTable::showRedBox()
+{
+    OtherPlayerRedBox = true;
+    co_await seconds(1);
+    OtherPlayerRedBox = false;
+}
+
 void BettingTable::OnLineClicked(const QString& lineBtn)
 {
     const auto line = betLineNamed(lineBtn);

@@ -19,6 +19,7 @@ class BettingTable : public Component {
     CHILD(HistoryPanel, history)
     OBSERVABLE(bool, canPlaceBets)
     OBSERVABLE(QString, TableLimit)
+    OBSERVABLE(bool, OtherPlayerRedBox)
 
 public:
     BettingTable(Component* parent, const RackRules& rules);
@@ -28,6 +29,8 @@ public:
     /// A tap on a chip, or on "clear", "clearall" or "rebet".
     Q_INVOKABLE void OnButtonClicked(const QString& btnName);
     Q_INVOKABLE void ButtonClickSound();
+    /// Frames the screen in red for a second, in answer to a tap on another seat's spots.
+    void flashRedBox();
 
     void SetValidChips(const TableChips& chips);
     const TableChips& chips() const { return rack.chips(); }
@@ -60,6 +63,7 @@ protected:
     virtual void onSpotTapped(BetLine /*line*/) {}
 
 private:
+    Routine showRedBox();
     void stakeChip(BetLine line, Chips chip);
     void bet(BetLine line, Chips amount);
     void enterUndoMode();

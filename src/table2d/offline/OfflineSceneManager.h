@@ -19,6 +19,7 @@ public:
                         OfflineBaccaratUIHandler& presentation);
 
     void ON_DICE_ROLL() override;
+    Q_INVOKABLE void OtherplayerClick() { table_.flashRedBox(); }
 
 private:
     void onPause() override { loadingScreen = true; }
