@@ -2,10 +2,23 @@
 
 #include "engine/Viewport.h"
 #include "table/stage/Prop.h"
+#include "table/stage/layout/TableLayout.h"
 
 #include <QtMath>
 
 namespace {
+
+constexpr QSizeF kPlateSize{300, 96};
+constexpr double kScreenMargin = 12;
+
+/// The points of the felt's plane over which the plate of a seat on the right is centred.
+struct PlateAnchors {
+    QPointF inFullView;
+    QPointF inBetView;
+};
+
+constexpr PlateAnchors kNearSeatPlate{{121, 124}, {73, 134}};
+constexpr PlateAnchors kFarSeatPlate{{172, -8}, {42, 38}};
 
 QVector3D aheadAt(float pitch)
 {
@@ -51,18 +64,39 @@ float fieldOfViewFor(QSizeF screen)
 }
 
 CameraShot::CameraShot(const CameraPose& pose, QSizeF screen)
-    : pose_(pose), screen_(screen), ahead_(aheadAt(pose.pitch)), up_(aheadAt(pose.pitch - 90)),
-      focalLength_(focalLengthFor(screen))
+    : pose_(pose), screen_(screen), focalLength_(focalLengthFor(screen))
 {
     // A taller screen magnifies, so the camera steps back until the subject is as wide as designed.
     const float magnification = focalLength_ / focalLengthFor(Viewport::kDesignSize);
-    pose_.position -= ahead_ * pose.distance * (magnification - 1);
+    pose_.position -= aheadAt(pose.pitch) * pose.distance * (magnification - 1);
 }
 
-QPointF CameraShot::project(QVector3D point) const
+QMatrix4x4 CameraShot::feltProjection() const
 {
-    const QVector3D offset = point - pose_.position;
-    const float scale = focalLength_ / std::max(QVector3D::dotProduct(offset, ahead_), 1.F);
-    return {screen_.width() / 2 + offset.x() * scale,
-            screen_.height() / 2 - QVector3D::dotProduct(offset, up_) * scale};
+    // How far a point of the felt lies from the camera along an axis, as a row of the matrix.
+    const auto along = [this](QVector3D axis) {
+        return QVector4D(axis.x(), axis.z(), 0, -QVector3D::dotProduct(pose_.position, axis));
+    };
+    const QVector4D depth = along(aheadAt(pose_.pitch));
+    QMatrix4x4 projection;
+    projection.setRow(0, depth * float(screen_.width() / 2) + along({1, 0, 0}) * focalLength_);
+    projection.setRow(1,
+                      depth * float(screen_.height() / 2) - along(aheadAt(pose_.pitch - 90)) * focalLength_);
+    projection.setRow(3, depth);
+    return projection;
+}
+
+QRectF CameraShot::plateRect(SeatNumber seat) const
+{
+    const double angle = kStageLayout.wedge(seat).midAngle();
+    const PlateAnchors& anchors = std::abs(angle) < 45 ? kNearSeatPlate : kFarSeatPlate;
+    const auto seen = [&](CameraViews view, QPointF point) {
+        point.rx() *= angle < 0 ? -1 : 1;
+        return CameraShot(CameraPose::of(view), screen_).feltProjection().map(point);
+    };
+    const QPointF centre = blend(seen(CameraViews::AnimationView, anchors.inFullView),
+                                 seen(CameraViews::BetView, anchors.inBetView), pose_.closeness);
+    const double left = std::clamp(centre.x() - kPlateSize.width() / 2, kScreenMargin,
+                                   screen_.width() - kScreenMargin - kPlateSize.width());
+    return {{left, centre.y() - kPlateSize.height() / 2}, kPlateSize};
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPointF>
-#include <QSizeF>
-#include <QVector3D>
+#include "table/rules/BetLine.h"
+
+#include <QMatrix4x4>
+#include <QRectF>
 
 enum class CameraViews { BetView, AnimationView, CardView, undefined };
 
@@ -29,13 +30,15 @@ public:
     CameraShot(const CameraPose& pose, QSizeF screen);
 
     const CameraPose& pose() const { return pose_; }
-    QSizeF screen() const { return screen_; }
-    QPointF project(QVector3D point) const;
+
+    /// Takes (x, y, 0) of the table's layout to the screen.
+    QMatrix4x4 feltProjection() const;
+
+    /// Where the plate of one of the seats 2 to 5 stands clear of every spot.
+    QRectF plateRect(SeatNumber seat) const;
 
 private:
     CameraPose pose_;
     QSizeF screen_;
-    QVector3D ahead_;
-    QVector3D up_;
     float focalLength_;
 };

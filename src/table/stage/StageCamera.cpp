@@ -1,6 +1,7 @@
 #include "table/stage/StageCamera.h"
 
 #include "engine/GameTime.h"
+#include "table/stage/layout/TableLayout.h"
 
 Routine StageCamera::SwitchCamersView(CameraViews view)
 {
@@ -23,4 +24,18 @@ Routine StageCamera::MoveCameraTo(CameraPose target, double speed)
         pose_ = CameraPose::between(start, target, float(share));
         emit moved();
     }
+}
+
+QVariantList StageCamera::plates() const
+{
+    QVariantList centres;
+    for (SeatNumber seat = kLocalSeat + 1; seat <= kSeatCount; ++seat)
+        centres.append(shot().plateRect(seat).center());
+    return centres;
+}
+
+QPointF StageCamera::totalPoint(CardSlot hand) const
+{
+    const QRectF cards = kStageLayout.handRect(hand);
+    return feltProjection().map(QPointF(cards.center().x() * 0.72, cards.bottom() + 7.5));
 }

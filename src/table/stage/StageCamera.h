@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Viewport.h"
+#include "table/rules/Cards.h"
 #include "table/stage/CameraShot.h"
 
 /// The camera of a 3D table and its timed moves between the views.
@@ -12,6 +13,11 @@ class StageCamera : public Component {
     Q_PROPERTY(QVector3D position READ position NOTIFY moved FINAL)
     Q_PROPERTY(float pitch READ pitch NOTIFY moved FINAL)
     Q_PROPERTY(float fieldOfView READ fieldOfView NOTIFY moved FINAL)
+    Q_PROPERTY(QMatrix4x4 feltProjection READ feltProjection NOTIFY moved FINAL)
+    /// The centres on the screen of the plates of seats 2 to 5, and of the player's and the banker's total.
+    Q_PROPERTY(QVariantList plates READ plates NOTIFY moved FINAL)
+    Q_PROPERTY(QPointF playerTotal READ playerTotal NOTIFY moved FINAL)
+    Q_PROPERTY(QPointF bankerTotal READ bankerTotal NOTIFY moved FINAL)
 
 public:
     using Component::Component;
@@ -26,12 +32,17 @@ public:
     QVector3D position() const { return shot().pose().position; }
     float pitch() const { return pose_.pitch; }
     float fieldOfView() const { return fieldOfViewFor(screen_); }
+    QMatrix4x4 feltProjection() const { return shot().feltProjection(); }
+    QVariantList plates() const;
+    QPointF playerTotal() const { return totalPoint(PlayerFirst); }
+    QPointF bankerTotal() const { return totalPoint(BankerFirst); }
 
 signals:
     void moved();
 
 private:
     Routine MoveCameraTo(CameraPose target, double speed);
+    QPointF totalPoint(CardSlot hand) const;
 
     CameraViews currentView_ = CameraViews::undefined;
     CameraPose pose_ = CameraPose::of(CameraViews::undefined);

@@ -6,7 +6,7 @@
 /// followed after a pause by the trigger "0", which sends the dealer back to rest.
 class animationController : public Component {
     Q_OBJECT
-    QML_VIEW_STATE
+    QML_ANONYMOUS
 
 public:
     using Component::Component;

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Zendral
+
+// The local player's seven spots as controls, each with the label of its stake.
+Item {
+    id: controls
+
+    required property BettingTable table
+    // Takes (x, y, 0) of the table's layout to this item.
+    required property matrix4x4 projection
+
+    anchors.fill: parent
+
+    SpotMarks {
+        id: marks
+
+        felt: controls.table.felt
+        projection: controls.projection
+    }
+    Repeater {
+        model: marks.spots
+
+        Tap {
+            required property SpotMark modelData
+
+            objectName: modelData.name
+            x: modelData.bounds.x
+            y: modelData.bounds.y
+            height: modelData.bounds.height
+            width: modelData.bounds.width
+            containmentMask: modelData
+            pressedScale: 1
+            onClicked: controls.table.OnLineClicked(modelData.name)
+        }
+    }
+    Repeater {
+        model: marks.spots
+
+        Rectangle {
+            id: tag
+
+            required property SpotMark modelData
+
+            x: modelData.pileFoot.x - width / 2
+            y: modelData.pileFoot.y - 6
+            height: 32
+            width: Math.max(amount.implicitWidth + 22, 48)
+            border { color: Theme.gold; width: 1.5 }
+            color: modelData.won ? Theme.brightGold : Theme.ink
+            radius: height / 2
+            visible: amount.text !== ""
+
+            Label {
+                id: amount
+
+                anchors.centerIn: parent
+                bold: true
+                color: tag.modelData.won ? Theme.inkOnGold : Theme.brightGold
+                size: Theme.smallText
+                text: tag.modelData.stakeText
+            }
+        }
+    }
+}

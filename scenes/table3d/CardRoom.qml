@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick3D
+import Zendral
+
+// The room, the table and all that moves on it, drawn straight into the window under the interface.
+View3D {
+    id: room
+
+    required property TablePresentation presentation
+    readonly property int look: presentation.tableLook
+
+    renderMode: View3D.Underlay
+
+    PerspectiveCamera {
+        clipFar: 1200
+        clipNear: 30
+        eulerRotation.x: -room.presentation.camera.pitch
+        fieldOfView: room.presentation.camera.fieldOfView
+        position: room.presentation.camera.position
+    }
+
+    Fixture { part: StageGeometry.OwnFelt; subject: StagePicture.OwnFelt }
+    Fixture { part: StageGeometry.OtherFelt; subject: StagePicture.OtherFelt }
+    Fixture { part: StageGeometry.Furniture; subject: StagePicture.Furniture }
+    Fixture { part: StageGeometry.Wall; subject: StagePicture.Wall; tiling: Texture.Repeat }
+    Fixture { part: StageGeometry.Floor; subject: StagePicture.Carpet; tiling: Texture.Repeat }
+
+    DealerFigure {
+        dealer: room.presentation.dealer
+    }
+
+    StageMaterial {
+        id: cardBack
+
+        look: room.look
+        subject: StagePicture.CardBack
+    }
+    Repeater3D {
+        model: room.presentation.cards
+
+        StageModel {
+            id: card
+
+            required property StageCard modelData
+
+            part: StageGeometry.CardFace
+            prop: modelData.body
+            scale: Qt.vector3d(modelData.size, 1, modelData.size)
+            visible: modelData.onTable
+            materials: StageMaterial {
+                card: card.modelData.face
+                subject: StagePicture.CardFace
+            }
+
+            StageModel {
+                materials: cardBack
+                part: StageGeometry.CardBack
+            }
+        }
+    }
+
+    StageModel {
+        part: StageGeometry.Chip
+        instancing: ChipInstances {
+            felt: room.presentation.table.felt
+        }
+        materials: StageMaterial {
+            subject: StagePicture.Chips
+            vertexShader: "qrc:/shaders/chips.vert"
+        }
+    }
+    Model {
+        geometry: FeltLights {
+            presentation: room.presentation
+        }
+        materials: StageMaterial {
+            destinationBlend: CustomMaterial.OneMinusSrcAlpha
+            sourceBlend: CustomMaterial.SrcAlpha
+        }
+    }
+
+    component Fixture: StageModel {
+        property alias subject: surface.subject
+        property alias tiling: surface.tiling
+
+        look: room.look
+        materials: StageMaterial {
+            id: surface
+
+            look: room.look
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick3D
+import Zendral
+
+// The one material of the card room: a painted picture, tinted and lit at the vertices.
+CustomMaterial {
+    property alias subject: painting.subject
+    property alias look: painting.look
+    property alias card: painting.card
+    property alias tiling: texture.tilingModeHorizontal
+
+    property TextureInput picture: TextureInput {
+        texture: Texture {
+            id: texture
+
+            tilingModeHorizontal: Texture.ClampToEdge
+            tilingModeVertical: tilingModeHorizontal
+            textureData: StagePicture {
+                id: painting
+
+                // In steps, so that dragging the window's edge does not repaint the room all the way.
+                density: Math.ceil(Viewport.pixelRatio * 6 - 0.01) / 6
+            }
+        }
+    }
+
+    fragmentShader: "qrc:/shaders/stage.frag"
+    shadingMode: CustomMaterial.Unshaded
+    vertexShader: "qrc:/shaders/stage.vert"
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "table/stage/mesh/Mesh.h"
+
+/// The cloth is two meshes that do not overlap: the player's own wedge, which the bet view magnifies
+/// and which therefore has a finer picture, and all the rest.
+Mesh ownFeltMesh();
+Mesh otherFeltMesh();
+QRectF ownFeltBounds();
+
+/// The height of the wall, and the width of the two bays that its picture repeats.
+inline constexpr QSizeF kWallTile{300, 220};
+inline constexpr double kCarpetTile = 64;
+
+Mesh wallMesh();
+Mesh floorMesh();
+
+/// A card that lies face up around the origin, and its other side.
+Mesh cardFaceMesh();
+Mesh cardBackMesh();
+
+inline constexpr float kChipHeight = 0.85F;
+inline constexpr int kChipKinds = 4;
+
+/// One chip, which shows the first kind in the chips' picture.
+Mesh chipMesh();
+
+/// Colour laid on the felt inside an outline whose points face each other in pairs, as a sector's do.
+Mesh wash(const QPolygonF& outline, QVector4D tint);
+
+/// Colour that fades away from an outline over `reach`: outwards, or inwards if that is negative.
+Mesh halo(const QPolygonF& outline, QVector4D tint, float reach);
