@@ -29,8 +29,8 @@ Item {
             height: entries.cardHeight
             width: entries.cardWidth
             art: "home/multiplayer"
-            caption: "Rooms of five seats"
-            offline: !entries.home.online
+            caption: closed ? "Needs a connection" : "Rooms of five seats"
+            closed: !entries.home.online
             tint: "#2762B4"
             title: "Multiplayer"
             onClicked: entries.home.OnUIButtonClick(objectName)
@@ -41,8 +41,8 @@ Item {
             height: entries.cardHeight
             width: entries.cardWidth
             art: "home/tournament"
-            caption: "Climb the weekly board"
-            offline: !entries.home.online
+            caption: closed ? "Needs a connection" : "Climb the weekly board"
+            closed: !entries.home.online
             tint: "#A02A30"
             title: "Tournament"
             onClicked: entries.home.OnUIButtonClick(objectName)
@@ -53,8 +53,8 @@ Item {
             height: entries.cardHeight
             width: entries.cardWidth
             art: "home/privateroom"
-            caption: "Play with friends by code"
-            offline: !entries.home.online
+            caption: closed ? "Needs a connection" : "Play with friends by code"
+            closed: !entries.home.online
             tint: "#64389C"
             title: "Private room"
             onClicked: entries.home.OnUIButtonClick(objectName)

@@ -9,8 +9,9 @@ Tap {
     property string title
     property string caption
     property color tint
-    property bool offline: false
-    readonly property color shade: offline ? Theme.line : tint
+    // Cannot be played right now; the caption says why.
+    property bool closed: false
+    readonly property color shade: closed ? Theme.line : tint
 
     label: title
     pressedScale: 0.97
@@ -38,7 +39,14 @@ Tap {
     Picture {
         anchors { fill: parent; margins: 22; bottomMargin: 152 }
         art: entry.art
-        opacity: entry.offline ? 0.4 : 1
+        opacity: entry.closed ? 0.4 : 1
+    }
+
+    Icon {
+        anchors { right: parent.right; top: parent.top; margins: 32 }
+        size: 48
+        text: Icons.lock
+        visible: entry.closed
     }
 
     Column {
@@ -57,7 +65,7 @@ Tap {
             color: Theme.muted
             horizontalAlignment: Text.AlignHCenter
             size: 25
-            text: entry.offline ? "Needs a connection" : entry.caption
+            text: entry.caption
         }
     }
 }

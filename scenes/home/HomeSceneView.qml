@@ -34,6 +34,9 @@ Item {
         }
 
         SingleplayerLobbyView { panel: view.home.SinglePlayerPanel }
+        MultiplayerLobbyView { panel: view.home.MultiplayerPanel }
+        TournamentView { panel: view.home.TournmentPanel }
+        PrivateRoomView { panel: view.home.privateRoomPanel; forFriends: view.home.privateRoom }
 
         DailyTaskPanelView { panel: view.home.DailyTaskPanel }
         GiftPanelView { panel: view.home.GiftPanel }
@@ -58,5 +61,9 @@ Item {
         }
     }
 
+    LoadingCover { screen: view.home.MultiplayerPanel.LoadingScreen }
+    LoadingCover { screen: view.home.TournmentPanel.LoadingScreen }
+    LoadingCover { screen: view.home.privateRoomPanel.LoadingScreen }
+    LoadingCover { screen: view.home.privateRoom.LoadingScreen }
     LoadingCover { screen: view.scene.splash }
 }

@@ -37,7 +37,7 @@ QtObject {
     }
 
     readonly property string textFont: "Inter"
-    readonly property string titleFont: "EB Garamond"
+    readonly property string titleFont: "EB Garamond 08"
     readonly property string iconFont: "FontAwesome"
 
     readonly property int smallText: 22

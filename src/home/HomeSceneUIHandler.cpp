@@ -21,6 +21,8 @@ void HomeSceneUIHandler::onStart()
 {
     TAV_GameVar::isDataReceived = false;
     InitilizerewardData();
+    MultiplayerPanel.InatializeMultiplayer();
+    TournmentPanel.InatializeTournment();
     GameRewards::playerStats.updateWinRate();
     if (LocalPlayer::_avatarindex == LocalPlayer::kSocialPicture && !LocalPlayer::isLoggedIn())
         LocalPlayer::_avatarindex = LocalPlayer::kNoAvatar;
@@ -92,6 +94,10 @@ Routine HomeSceneUIHandler::CheckAndSetLobbyBtnSprites()
 {
     for (;;) {
         online = CoreSocket::CheckNetwork() || CoreSocket::instance->IsConnectionOpen();
+        if (!online && (MultiplayerPanel.isActive() || TournmentPanel.isActive())) {
+            GeneralFX::instance->ShowNonDestroyDialog("You're disconnected from internet.",
+                                                      [this] { hideOnlineLobbies(); });
+        }
         co_await seconds(1.5);
     }
 }
@@ -104,7 +110,13 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
 
     if (name == "singleplayer") {
         track("Clicked_SinglePlayer");
-        openLobby(SinglePlayerPanel);
+        SinglePlayerPanel.Display();
+    } else if (name == "multiplayer") {
+        openOnlineLobby(MultiplayerPanel, "Clicked_Multiplayer");
+    } else if (name == "tournment") {
+        openOnlineLobby(TournmentPanel, "Clicked_Tournament");
+    } else if (name == "privateroom") {
+        privateRoomPanel.OnDisplayPrivatePanel();
     } else if (name == "invite") {
         track("Cliked_Invite");
         startRoutine(HomeOffers::inviteFrnd());
@@ -120,7 +132,8 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
     } else if (name == "dailytask") {
         DailyTaskPanel.Display();
     } else if (name == "gift") {
-        openGifts();
+        if (Gates::passNetwork() && Gates::passSocialLogin())
+            GiftPanel.Display();
     } else if (name == "fblogin") {
         CoreFaceBook::instance->LoginFacebook();
         updateUI();
@@ -133,9 +146,20 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
     }
 }
 
-void HomeSceneUIHandler::openLobby(HomePanel& chosen)
+// An open lobby covers the other entries, so there is never another one to hide.
+void HomeSceneUIHandler::openOnlineLobby(OnlineLobby& lobby, const QString& event)
 {
-    chosen.Display();
+    if (!Gates::passNetwork())
+        return;
+    TAV_GameVar::LogEventToFirebase(event);
+    if (Gates::passServer())
+        lobby.Display();
+}
+
+void HomeSceneUIHandler::hideOnlineLobbies()
+{
+    MultiplayerPanel.Hide();
+    TournmentPanel.hide();
 }
 
 void HomeSceneUIHandler::openBonus()
@@ -143,19 +167,6 @@ void HomeSceneUIHandler::openBonus()
     prizes.UpdateBounsTime();
     if (prizes.bonusReady)
         BounsPanel.Display();
-}
-
-void HomeSceneUIHandler::openGifts()
-{
-    if (!Gates::passNetwork())
-        return;
-    if (LocalPlayer::isLoggedIn()) {
-        GiftPanel.Display();
-        return;
-    }
-    GeneralFX::instance->ShowFacebookDialog(
-        "To use this feature you need to login with FaceBook, would you like to login now?",
-        [] { CoreFaceBook::instance->LoginFacebook(); }, [] {});
 }
 
 bool HomeSceneUIHandler::onBack()

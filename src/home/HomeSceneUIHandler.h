@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/HomeLink.h"
+#include "home/lobbies/HomeSceneMultiplayerLobby.h"
+#include "home/lobbies/HomeScenePrivateRoom.h"
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"
+#include "home/lobbies/HomeSceneTournment.h"
+#include "home/lobbies/PrivateRoomLogic.h"
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
@@ -26,6 +30,10 @@ class HomeSceneUIHandler : public Component, public HomeLink {
     OBSERVABLE(bool, online, true)
 
     CHILD(HomeSceneSingleplayerLobby, SinglePlayerPanel)
+    CHILD(HomeSceneMultiplayerLobby, MultiplayerPanel)
+    CHILD(HomeSceneTournment, TournmentPanel)
+    CHILD(PrivateRoomLogic, privateRoomPanel)
+    CHILD(HomeScenePrivateRoom, privateRoom)
 
     CHILD(HomeSceneDailyTask, DailyTaskPanel)
     CHILD(HomeSceneGift, GiftPanel)
@@ -62,9 +70,9 @@ private:
     void DailytaskCheckAndSet() { DailyTaskPanel.RenewOrRestore(); }
     Routine CheckAndSetLobbyBtnSprites();
 
-    void openLobby(HomePanel& chosen);
+    void openOnlineLobby(OnlineLobby& lobby, const QString& event);
+    void hideOnlineLobbies();
     void openBonus();
-    void openGifts();
     void goBack();
     void exitGame();
 };

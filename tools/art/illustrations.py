@@ -39,16 +39,22 @@ def _laurel(radius, start, leaves, fill):
     return "".join(place(*polar(radius, angle), leaf, scale=radius / 140, turn=angle + 172) for angle in angles)
 
 
-def _tournament():
-    cup = (mirrored(180, line("M116 72C60 52 62 146 136 160", "#B98C35", 11), line("M116 70C62 52 64 142 134 157", BRIGHT_GOLD, 3))
-           + path("M168 190H192C188 224 196 240 220 250V260H140V250C164 240 172 224 168 190Z", TURNED_GILT)
-           + path("M108 48H252C254 130 232 186 180 200C128 186 106 130 108 48Z", TURNED_GILT)
-           + ellipse(180, 204, 22, 7, TURNED_GILT) + ellipse(180, 48, 76, 13, TURNED_GILT) + ellipse(180, 48, 66, 8, "#6E4F16")
-           + ring(180, 118, 38, DARK_GOLD, 2.5) + sign("s", 180, 117, 46, "#5A3D10"))
+def _cup(metal):
+    turned = across(darker(metal, 0.38), lighter(metal, 0.35), lighter(metal, 0.75), metal, darker(metal, 0.2), darker(metal, 0.55))
     plinth = (glow(180, 312, 130, 24, BLACK, 0.8) + rect(126, 258, 108, 44, across("#14101A", "#3A3040", "#14101A"), rx=4)
-              + rect(114, 300, 132, 12, TURNED_GILT, rx=3) + place(180, 280, star(14, 6, 5, BRIGHT_GOLD)))
-    return _entry(place(180, 150, mirrored(0, _laurel(146, 122, 8, downward(BRIGHT_GOLD, "#B98C35")))), plinth, cup,
-                  stack(74, 306, 34, ONYX, 3), stack(286, 306, 34, GREEN, 4), sparkle(240, 40, 17), sparkle(98, 24, 8))
+              + rect(114, 300, 132, 12, turned, rx=3) + place(180, 280, star(14, 6, 5, lighter(metal, 0.35))))
+    return (plinth + mirrored(180, line("M116 72C60 52 62 146 136 160", darker(metal, 0.2), 11),
+                              line("M116 70C62 52 64 142 134 157", lighter(metal, 0.35), 3))
+            + path("M168 190H192C188 224 196 240 220 250V260H140V250C164 240 172 224 168 190Z", turned)
+            + path("M108 48H252C254 130 232 186 180 200C128 186 106 130 108 48Z", turned)
+            + ellipse(180, 204, 22, 7, turned) + ellipse(180, 48, 76, 13, turned) + ellipse(180, 48, 66, 8, darker(metal, 0.55))
+            + ring(180, 118, 38, darker(metal, 0.38), 2.5) + sign("s", 180, 117, 46, darker(metal, 0.62)))
+
+
+def _tournament(metal="#E2B445", leaves=8):
+    laurel = mirrored(0, _laurel(146, 122, leaves, downward(lighter(metal, 0.35), darker(metal, 0.2))))
+    return _entry(place(180, 150, laurel), _cup(metal), stack(74, 306, 34, ONYX, 3), stack(286, 306, 34, GREEN, 4),
+                  sparkle(240, 40, 17), sparkle(98, 24, 8))
 
 
 def _private_room():
@@ -117,6 +123,9 @@ def pictures():
     yield "home/multiplayer", _multiplayer()
     yield "home/tournament", _tournament()
     yield "home/privateroom", _private_room()
+    yield "lobby/cup0", _tournament("#C47F48", leaves=3)
+    yield "lobby/cup1", _tournament("#B9C2D4", leaves=5)
+    yield "lobby/cup2", _tournament()
     for number, product in enumerate(_products()):
         yield f"store/product{number}", product
     yield "medals/gold", _medal(1, "#E2B94F", RED)

@@ -1,6 +1,8 @@
 #include "home/screen/Gates.h"
 
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 
 namespace {
@@ -23,4 +25,14 @@ bool Gates::passServer()
 {
     return pass(CoreSocket::instance->IsConnectionOpen(),
                 "You are not connected to server,Please try again after few seconds");
+}
+
+bool Gates::passSocialLogin()
+{
+    if (LocalPlayer::isLoggedIn())
+        return true;
+    GeneralFX::instance->ShowFacebookDialog(
+        "To use this feature you need to login with FaceBook, would you like to login now?",
+        [] { CoreFaceBook::instance->LoginFacebook(); }, [] {});
+    return false;
 }

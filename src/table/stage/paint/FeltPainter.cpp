@@ -48,7 +48,7 @@ QFont feltFont(const QString& family, QFont::Weight weight, double spacing)
 
 QFont titleFont(double spacing = 3)
 {
-    return feltFont("EB Garamond", QFont::Bold, spacing);
+    return feltFont("EB Garamond 08", QFont::Bold, spacing);
 }
 
 struct Lettering {

@@ -1,0 +1,167 @@
+#include "home/lobbies/HomeSceneMultiplayerLobby.h"
+
+#include "core/HomeLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/SharedExtensions.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "core/socket/ServerResponseHandler.h"
+#include "core/web/CoreWebAPI.h"
+#include "table/stage/layout/TableLook.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+/// Only so many rooms have a level gate.
+constexpr qsizetype kMostRooms = TAV_GameVar::TableLockArray.size();
+constexpr int kPlayersInAFullRoom = 4;
+
+void requestRooms()
+{
+    CoreSocket::Send(ZoRequest::DynamicRequest{"static_lobby_info"});
+}
+
+bool isLocked(int index)
+{
+    return LocalPlayer::level() < TAV_GameVar::TableLockArray.at(index);
+}
+
+MultiplayerRoomBar barOf(int index, const ZoResponse::Room& room, bool isConnected)
+{
+    return {.tableNo = isConnected ? QString("#%1.").arg(index + 1) : "-",
+            .roomName = isConnected ? room.name : "Waiting for connection...",
+            .maxLimit = isConnected ? "Table Limit: " + SharedExtensions::ToKMB(room.max_bet) : "-",
+            .players = isConnected ? QString("%1/%2").arg(room.active_players).arg(room.max_players) : "-/-",
+            .levelNeeded = isLocked(index) ? QString::number(TAV_GameVar::TableLockArray.at(index)) : "",
+            .full = !isLocked(index) && room.active_players == kPlayersInAFullRoom,
+            .felt = TableLook::of(index).felt,
+            .rail = TableLook::of(index).rail};
+}
+
+} // namespace
+
+void HomeSceneMultiplayerLobby::InatializeMultiplayer()
+{
+    using Lobby = HomeSceneMultiplayerLobby;
+    ServerResponseHandler::SubscribeResponse("join_static_room", this, &Lobby::OnJoinStaticRoom);
+    ServerResponseHandler::SubscribeResponse("static_lobby_info", this, &Lobby::OnStaticLobbyInfo);
+}
+
+Routine HomeSceneMultiplayerLobby::UpdateLoobyActivity()
+{
+    CoreSocket& socket = *CoreSocket::instance;
+    for (;;) {
+        while (!CoreSocket::CheckNetwork())
+            co_await seconds(0.5);
+        if (!socket.IsConnectionOpen()) {
+            socket.connectUnlessConnecting();
+            co_await seconds(2);
+        }
+        if (!TAV_GameVar::isDataReceived)
+            socket.SendPlayerInfo();
+        requestRooms();
+        if (CoreSocket::CheckNetwork() && LocalPlayer::_serverID.isEmpty()) {
+            startRoutine(CoreWebAPI::instance->RigsterUser());
+            LocalPlayer::_name = "Guest";
+            HomeLink::get().updateUI();
+        }
+        co_await seconds(3);
+    }
+}
+
+void HomeSceneMultiplayerLobby::OnStaticLobbyInfo(const QString& rawJson)
+{
+    const auto lobby = fromJson<ZoResponse::LobbyInfo>(rawJson);
+    // The record cannot tell an empty list from a missing one, which must leave the old list standing.
+    if (!lobby || (lobby->rooms.isEmpty() && !QJsonDocument::fromJson(rawJson.toUtf8())["rooms"].isArray()))
+        return;
+    staticLobbyRooms = lobby->rooms.mid(0, kMostRooms);
+    SetRoomInfo();
+}
+
+void HomeSceneMultiplayerLobby::SetRoomInfo()
+{
+    TAV_GameVar::isDataReceived = true;
+    const bool isConnected = CoreSocket::CheckNetwork() && CoreSocket::instance->IsConnectionOpen();
+    QList<MultiplayerRoomBar> rooms;
+    for (int index = 0; index < staticLobbyRooms.size(); ++index)
+        rooms.append(barOf(index, staticLobbyRooms.at(index), isConnected));
+    bars.assign(rooms);
+    listed = true;
+}
+
+void HomeSceneMultiplayerLobby::RoomJoinClickBtn(int index)
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    if (index < 0 || index >= kMostRooms || !passNetwork())
+        return;
+    if (isLocked(index)) {
+        const QString gate = QString::number(TAV_GameVar::TableLockArray.at(index));
+        GeneralFX::instance->ShowToast("This room Unlocks at level " + gate, 2);
+        return;
+    }
+    startRoutine(UpdateQuickPlayJoinroom(index));
+}
+
+Routine HomeSceneMultiplayerLobby::UpdateQuickPlayJoinroom(int index)
+{
+    constexpr int mostRequests = 6;
+    for (int requests = 1; staticLobbyRooms.isEmpty(); ++requests) {
+        requestRooms();
+        co_await seconds(1);
+        if (requests == mostRequests) {
+            GeneralFX::instance->ShowDialog("Please try again", false, [] {});
+            co_return;
+        }
+    }
+    if (index < staticLobbyRooms.size())
+        OnRoomClick(index, staticLobbyRooms.at(index));
+}
+
+void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& room)
+{
+    TAV_GameVar::LogEventToFirebase("Multiplayer_Clicked_On_" + room.name);
+    TAV_GameVar::joinedRoomIndex = index;
+    TAV_GameVar::joinedUpperLimit = room.max_bet;
+    queuePlayerRecord();
+    TAV_GameVar::PlayerBalance = LocalPlayer::balance();
+    if (!passSocket())
+        return;
+
+    CoreSocket::Send(
+        ZoRequest::JoinStaticRoom{.player_id = CoreSocket::serverIdOrTemporary(), .room_name = room.name});
+    LoadingScreen.show();
+    startRoutine(CheckLoadingScreen(15));
+}
+
+void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgResponse& reply)
+{
+    if (reply.success) {
+        loadScene();
+        return;
+    }
+    LoadingScreen.CloseLoading();
+    GeneralFX::instance->ShowDialog(reply.msg, true, queuePlayerRecord);
+}
+
+void HomeSceneMultiplayerLobby::loadScene()
+{
+    if (!isLive())
+        return;
+    if (!CoreSocket::CheckNetwork()) {
+        LoadingScreen.CloseLoading();
+        GeneralFX::instance->ShowToast("Your Not connected to Internet", 2);
+        return;
+    }
+    TAV_GameVar::isBackfromMultiplayer = true;
+    loadRoom();
+}
+
+void HomeSceneMultiplayerLobby::onPause()
+{
+    if (LoadingScreen.isActive() && TAV_GameVar::PlayerBalance > 0)
+        LocalPlayer::setBalance(std::exchange(TAV_GameVar::PlayerBalance, 0));
+    LocalPlayer::SaveLocalPlayer();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/socket/ZoResponse.h"
+#include "home/lobbies/OnlineLobby.h"
+
+#include <QColor>
+
+/// One of the server's rooms as the lobby shows it.
+struct MultiplayerRoomBar {
+    Q_GADGET
+    FIELD(QString, tableNo)
+    FIELD(QString, roomName)
+    FIELD(QString, maxLimit)
+    FIELD(QString, players)
+    /// The level that opens it, while it is locked.
+    FIELD(QString, levelNeeded)
+    FIELD(bool, full)
+    FIELD(QColor, felt)
+    FIELD(QColor, rail)
+};
+
+/// Lists the server's static rooms, keeps the list fresh, and joins the one that the player taps.
+class HomeSceneMultiplayerLobby : public OnlineLobby {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+    ROWS(MultiplayerRoomBar, bars)
+    /// Whether the server has sent a list yet.
+    OBSERVABLE(bool, listed)
+
+public:
+    using OnlineLobby::OnlineLobby;
+
+    void InatializeMultiplayer();
+    Q_INVOKABLE void RoomJoinClickBtn(int index);
+
+private:
+    void onShown() override { startRoutine(UpdateLoobyActivity()); }
+    void onPause() override;
+
+    Routine UpdateLoobyActivity();
+    void OnStaticLobbyInfo(const QString& rawJson);
+    void SetRoomInfo();
+
+    Routine UpdateQuickPlayJoinroom(int index);
+    void OnRoomClick(int index, const ZoResponse::Room& room);
+    void OnJoinStaticRoom(const ZoResponse::SuccessMsgResponse& reply);
+    void loadScene();
+
+    QList<ZoResponse::Room> staticLobbyRooms;
+};

@@ -1,0 +1,52 @@
+#include "home/lobbies/OnlineLobby.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "home/lobbies/TableScenes.h"
+
+void OnlineLobby::Hide()
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    hide();
+}
+
+bool OnlineLobby::passNetwork()
+{
+    if (CoreSocket::CheckNetwork())
+        return true;
+    GeneralFX::instance->ShowDialog("You're not connected to internert.", false, [] {});
+    return false;
+}
+
+bool OnlineLobby::passSocket()
+{
+    if (CoreSocket::instance->IsConnectionOpen())
+        return true;
+    GeneralFX::instance->ShowDialog("You're disconnected, Reconnect?", true,
+                                    [] { CoreSocket::instance->CreateAndConnectSocket(); });
+    return false;
+}
+
+void OnlineLobby::queuePlayerRecord()
+{
+    CoreSocket::Send(CoreSocket::playerInfo());
+}
+
+void OnlineLobby::reportTimeOut()
+{
+    GeneralFX::instance->ShowToast("Sorry could not load game,please try again.", 2);
+}
+
+Routine OnlineLobby::CheckLoadingScreen(double patienceSeconds)
+{
+    co_await seconds(patienceSeconds);
+    LoadingScreen.CloseLoading();
+    reportTimeOut();
+}
+
+void OnlineLobby::loadRoom()
+{
+    GeneralFX::instance->StopClip("bgmusic");
+    startRoutine(TAV_GameVar::LoadRealtime(TableScenes::room()));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/HomePanel.h"
+#include "core/startup/LoadingScreenbar.h"
+
+/// What the ways into an online room share: a loading screen and their words for what can go wrong.
+class OnlineLobby : public HomePanel {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+    CHILD(LoadingScreenbar, LoadingScreen)
+
+public:
+    using HomePanel::HomePanel;
+
+    void Hide() override;
+
+    /// Unless the socket is open, offers to reconnect and returns false.
+    static bool passSocket();
+    /// Queues the player record, which leaves once the socket is open.
+    static void queuePlayerRecord();
+    static void reportTimeOut();
+
+protected:
+    void onHidden() override { LoadingScreen.hide(); }
+
+    static bool passNetwork();
+    /// No reply ends it: only the change of scene does, or hiding the lobby.
+    Routine CheckLoadingScreen(double patienceSeconds);
+    void loadRoom();
+};

@@ -1,0 +1,37 @@
+#include "home/lobbies/PrivateRoomEntry.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "engine/Scenes.h"
+#include "home/lobbies/OnlineLobby.h"
+#include "home/lobbies/TableScenes.h"
+#include "home/screen/Gates.h"
+
+bool PrivateRoomEntry::isConnected()
+{
+    return Gates::passNetwork() && OnlineLobby::passSocket();
+}
+
+void PrivateRoomEntry::requestRoom(int roomIndex)
+{
+    CoreSocket::Send(ZoRequest::CreatePrivateRoom{.chips = {100, 500, 2000, 5000}, .room_index = roomIndex});
+}
+
+Routine PrivateRoomEntry::CheckLoadingScreen(LoadingScreenbar& screen, std::function<void()> onGiveUp)
+{
+    co_await seconds(30);
+    if (!screen.isActive())
+        co_return;
+    screen.hide();
+    OnlineLobby::reportTimeOut();
+    onGiveUp();
+}
+
+Routine PrivateRoomEntry::LoadScene()
+{
+    GeneralFX::instance->StopClip("bgmusic");
+    TAV_GameVar::joinedUpperLimit = 1'000'000'000;
+    TAV_GameVar::isBackfromPrivateroom = true;
+    co_await Scenes::loadInBackground(TableScenes::room());
+}
