@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zendral
 
@@ -44,7 +45,7 @@ Item {
                 Rectangle {
                     required property int index
 
-                    anchors { fill: parent; margins: parent.width * (0.1 + 0.06 * index) }
+                    anchors { fill: parent; margins: table.unit * (10 + 6 * index) }
                     border.color: Theme.gold
                     border.width: Theme.hairline
                     color: "transparent"
