@@ -38,29 +38,13 @@ Item {
     Repeater {
         model: marks.spots
 
-        Rectangle {
-            id: tag
-
+        StakeTag {
             required property SpotMark modelData
 
             x: modelData.pileFoot.x - width / 2
             y: modelData.pileFoot.y - 6
-            height: 32
-            width: Math.max(amount.implicitWidth + 22, 48)
-            border { color: Theme.gold; width: 1.5 }
-            color: modelData.won ? Theme.brightGold : Theme.ink
-            radius: height / 2
-            visible: amount.text !== ""
-
-            Label {
-                id: amount
-
-                anchors.centerIn: parent
-                bold: true
-                color: tag.modelData.won ? Theme.inkOnGold : Theme.brightGold
-                size: Theme.smallText
-                text: tag.modelData.stakeText
-            }
+            text: modelData.stakeText
+            won: modelData.won
         }
     }
 }
