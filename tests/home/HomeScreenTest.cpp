@@ -1,0 +1,201 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "home/HomeSceneUIHandler.h"
+#include "home/screen/RatingPrompt.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class HomeScreen : public GameTest {
+protected:
+    HomeScreen()
+    {
+        for (const char* table : {"OfflineScene3D", "MultiplayerScene3D"})
+            engine.scenes().add<Component>(table);
+        LocalPlayer::_serverID = "42";
+        CoreSocket::instance->CreateAndConnectSocket();
+        frame();
+    }
+
+    void receive(const QString& message)
+    {
+        platform.fakeSockets.feed(message);
+        run(0.2);
+    }
+
+    void listRooms(int count)
+    {
+        ZoResponse::LobbyInfo lobby;
+        for (int room = 0; room < count; ++room)
+            lobby.rooms.append(
+                {.name = QString("R%1").arg(room), .max_bet = 5000, .max_players = 5, .active_players = 4});
+        receive(ZoResponse::eventText("static_lobby_info", lobby));
+    }
+
+    QString scene() { return engine.scenes().name(); }
+    QStringList sent(const QString& type) { return platform.fakeSockets.takeSent(type); }
+
+    GameRewards& rewards = spawn<GameRewards>();
+    GiftCourier& courier = spawn<GiftCourier>();
+    HomeSceneUIHandler& home = spawn<HomeSceneUIHandler>();
+};
+
+TEST_F(HomeScreen, AsksForARatingAtLevelTenAndThenAtEveryFifthThatItSees)
+{
+    std::vector<int> asked;
+    for (const int level : {9, 10, 10, 13, 14, 16, 20, 20, 25}) {
+        LocalPlayer::setLevel(level);
+        if (AskForRating())
+            asked.push_back(level);
+    }
+    EXPECT_THAT(asked, ElementsAre(10, 20, 25));
+
+    LocalPlayer::setLevel(30);
+    LocalPlayer::_willnotRate = true;
+    EXPECT_FALSE(AskForRating());
+    EXPECT_EQ(platform.settings->text("Ratinglvl"), "30");
+}
+
+TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
+{
+    platform.fakeSockets.drop();
+    home.OnUIButtonClick("MultiPlayer");
+    platform.fakeNetwork.reachable = false;
+    home.OnUIButtonClick("tournment");
+
+    EXPECT_THAT(toasts(), Contains("You are not connected to Internet"));
+    EXPECT_THAT(toasts(), Contains("You are not connected to server,Please try again after few seconds"));
+    EXPECT_THAT(journal(Journal::Analytics), ElementsAre("Clicked_Multiplayer"));
+    EXPECT_FALSE(home.MultiplayerPanel.isActive() || home.TournmentPanel.isActive());
+}
+
+TEST_F(HomeScreen, AnOfflineTableOpensAtItsLevel)
+{
+    LocalPlayer::setLevel(10);
+    home.OnUIButtonClick("singleplayer");
+    home.SinglePlayerPanel.JoinRoom(2);
+    EXPECT_THAT(toasts(), ElementsAre("This table unlocks at level 20"));
+    EXPECT_FALSE(TAV_GameVar::isBackfromsingleplayer);
+
+    home.SinglePlayerPanel.JoinRoom(1);
+    run(0.2);
+    EXPECT_EQ(scene(), "OfflineScene3D");
+    EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 10'000'000);
+    EXPECT_THAT(TAV_GameVar::SingleplayerChips, ElementsAre(10'000, 20'000, 50'000, 100'000));
+}
+
+TEST_F(HomeScreen, TheLobbyShowsSeventeenRoomsAndKeepsThemThroughABadReply)
+{
+    home.OnUIButtonClick("multiplayer");
+    listRooms(20);
+    receive(R"({"type":"static_lobby_info"})");
+    receive(R"({"type":"static_lobby_info","rooms":7})");
+
+    const auto& bars = home.MultiplayerPanel.bars;
+    ASSERT_EQ(bars.count(), 17);
+    EXPECT_TRUE(bars.at(0).full);
+    EXPECT_FALSE(bars.at(1).full);
+    EXPECT_EQ(bars.at(1).levelNeeded, "3");
+
+    receive(R"({"type":"static_lobby_info","rooms":[]})");
+    EXPECT_TRUE(bars.isEmpty());
+}
+
+TEST_F(HomeScreen, AJoinIsRefusedTimesOutOrLeadsToTheRoom)
+{
+    HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    lobby.RoomJoinClickBtn(0);
+    EXPECT_THAT(sent("join_static_room"),
+                ElementsAre(R"({"type":"join_static_room","player_id":"42","room_name":"R0"})"));
+    run(15);
+    EXPECT_THAT(toasts(), ElementsAre("Sorry could not load game,please try again."));
+    run(2.1);
+    EXPECT_FALSE(lobby.LoadingScreen.isActive());
+
+    lobby.RoomJoinClickBtn(0);
+    receive(R"({"type":"join_static_room","success":false,"msg":"Room is full"})");
+    EXPECT_EQ(dialog(), "Room is full");
+
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(scene(), "MultiplayerScene3D");
+    EXPECT_TRUE(TAV_GameVar::isBackfromMultiplayer);
+    EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 5000);
+}
+
+TEST_F(HomeScreen, LosingTheNetworkClosesTheLobbyWithItsLoadingScreen)
+{
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(0);
+    platform.fakeNetwork.reachable = false;
+    platform.fakeSockets.mode = FakeWebSockets::Mode::Refuse;
+    platform.fakeSockets.drop();
+    run(1.6);
+    EXPECT_EQ(dialog(), "You're disconnected from internet.");
+    EXPECT_FALSE(home.online);
+
+    answer("yes");
+    EXPECT_FALSE(home.TournmentPanel.isActive());
+    EXPECT_FALSE(home.TournmentPanel.LoadingScreen.isActive());
+}
+
+TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)
+{
+    LocalPlayer::setBalance(10'000'000);
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(2);
+    home.TournmentPanel.OnTourmentBtnClick(1);
+    EXPECT_THAT(sent("join_tournment"),
+                ElementsAre(R"({"type":"join_tournment","tournment_name":"tournment_4"})"));
+
+    receive(R"({"type":"join_tournment","success":true})");
+    EXPECT_EQ(scene(), "MultiplayerScene3D");
+    EXPECT_TRUE(TAV_GameVar::isBackfromTournment);
+    EXPECT_TRUE(GameRewards::RewardsTaskVariable.Tab2);
+    EXPECT_FALSE(GameRewards::RewardsTaskVariable.Tab1);
+}
+
+TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
+{
+    PrivateRoomLogic& panel = home.privateRoomPanel;
+    home.OnUIButtonClick("privateroom");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":true,"room_name":"1234"})");
+    EXPECT_EQ(panel.CodeSharetext.get(), "1234");
+    run(31);
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_EQ(scene(), "");
+
+    panel.Onback();
+    EXPECT_EQ(sent("leave_room_terminate").size(), 1);
+}
+
+TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
+{
+    const QString invitation = R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room77"})";
+    const QString accepted = R"({"type":"join_private_room","success":true,"room_index":3})";
+    receive(invitation);
+    EXPECT_EQ(dialog(), "Your friend Mara invited you to a room, Join?");
+    answer("yes");
+    EXPECT_THAT(sent("join_private_room").join("").toStdString(), HasSubstr(R"("room_name":"room77")"));
+    run(30.1);
+    receive(accepted);
+    EXPECT_EQ(scene(), "");
+
+    receive(invitation);
+    answer("yes");
+    receive(accepted);
+    EXPECT_EQ(scene(), "MultiplayerScene3D");
+    EXPECT_EQ(TAV_GameVar::joinedRoomIndex, 1);
+}
+
+} // namespace
