@@ -68,7 +68,7 @@ void SocketWorkers::waitUntilSent()
 {
     std::unique_lock lock(mutex_);
     if (hasOpened_ || (ws_ && ws_->state() == WebSocket::State::Open))
-        changed_.wait(lock, [this] { return sendQueue_.empty(); });
+        changed_.wait(lock, [this] { return hasOpened_ && sendQueue_.empty(); });
 }
 
 std::vector<SocketWorkers::Message> SocketWorkers::takeReceived()

@@ -48,6 +48,7 @@ private:
         QWebSocket socket;
         listenTo(socket);
         socket.setMaxAllowedIncomingMessageSize(kLargestMessage);
+        socket.setMaxAllowedIncomingFrameSize(kLargestMessage);
         socket.open(QUrl(url));
         while (state() != State::Closed) {
             loop.processEvents(QEventLoop::WaitForMoreEvents);
@@ -65,7 +66,9 @@ private:
 
     void listenTo(QWebSocket& socket)
     {
-        const auto close = [this, &socket] { reportClosed(socket.errorString()); };
+        const auto close = [this, &socket] {
+ reportClosed(socket.closeReason().isEmpty() ? socket.errorString() : socket.closeReason());
+};
         QObject::connect(&socket, &QWebSocket::connected, [this] { reportOpen(); });
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
                          [this](const QString& text) { reportMessage(text); });

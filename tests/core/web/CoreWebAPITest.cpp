@@ -1,0 +1,173 @@
+#include "core/web/CoreWebAPI.h"
+
+#include "core/RewardLink.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "support/GameTest.h"
+
+#include <QUrl>
+
+namespace {
+
+class WebApi : public GameTest {
+public:
+    /// Starts an operation, and describes the request that left at once.
+    QString requestOf(Routine operation)
+    {
+        http.requests.clear();
+        start(std::move(operation));
+        if (http.requests.isEmpty())
+            return "nothing";
+        const HttpRequest& request = http.requests.first();
+        return request.method + ' ' + request.url.section(":8000/", 1) + (request.isJson ? " json " : "") +
+               request.body;
+    }
+
+    void reply(const QByteArray& body, int status = 200)
+    {
+        http.answer("", body, status);
+        frame();
+    }
+
+    static QByteArray account(int id) { return R"({"success":true,"payload":{"id":)" + QByteArray::number(id) + "}}"; }
+
+    FakeHttp& http = platform.fakeHttp;
+    CoreWebAPI& web = *CoreWebAPI::instance;
+};
+
+TEST_F(WebApi, EachOperationSendsItsRequest)
+{
+    LocalPlayer::_serverID = "12";
+    LocalPlayer::_name = "Ada";
+    EXPECT_EQ(requestOf(web.RigsterUser()), R"(POST usercreate json {"username":"Guest","appid":"9"})");
+    EXPECT_EQ(requestOf(web.UpdateDashboard({})), "GET userleaderboard/9/12");
+    EXPECT_EQ(requestOf(web.TournmentLeaderboard({})), "GET tournleaderboard/9/12");
+    EXPECT_EQ(requestOf(web.GetFaceBookLeaderboard({"1", "2"}, {})),
+              R"(POST socialleaderboard json {"appid":"9","list":["1","2"]})");
+    EXPECT_EQ(requestOf(web.GetTournmentSocialLeaderboard({R"(1"],"x":[")"}, {})),
+              R"(POST tsocialleaderboard json {"appid":"9","list":["1\"],\"x\":[\""]})");
+    EXPECT_EQ(requestOf(web.FeedbackAllMessage()), "GET feedbackhistory/9/12 json ");
+    EXPECT_EQ(requestOf(web.SubmitFeekback("Hello")),
+              R"(POST feedback json {"appid":"9","userid":"12","name":"Ada","message":"Hello","location":"",)"
+              R"("language":"Android","messagetype":"1"})");
+    EXPECT_EQ(requestOf(web.SendFriendGift({"500", "Ada", "1", "2"})),
+              R"(POST creategift json {"giftname":"500","from_username":"Ada","giftfrom":"1","giftto":"2",)"
+              R"("gifttype":1,"appid":"9","giftid":0})");
+    EXPECT_EQ(requestOf(web.GetReceivedGifts("1,2")), "GET sendgift/9/1,2");
+    EXPECT_EQ(requestOf(web.ConsumeGift("7")), "PATCH giftpatch/7 json ");
+    EXPECT_EQ(requestOf(web.OtherUserData("../x?y#é", {})), "GET otherplayer/9/..%2Fx%3Fy%23%C3%A9 json ");
+    EXPECT_EQ(QUrl(WebUrls::withId("http://host/a/", "..")).adjusted(QUrl::NormalizePathSegments).path().left(3),
+              "/a/");
+}
+
+TEST_F(WebApi, TheStagingSwitchMovesEveryAddress)
+{
+    platform.config.isStaging = true;
+    platform.config.stagingBase = "http://staging:8000/";
+    EXPECT_EQ(spawn<CoreWebAPI>().urls.urlUpdateSession, "http://staging:8000/usersession/");
+}
+
+TEST_F(WebApi, TheUploadHoldsTheWholeProfileWithTheLatestRewards)
+{
+    struct Rewards : RewardLink {
+        void SaveRewardData() override { LocalPlayer::_rewarddata = R"({"Bet":5})"; }
+    } rewards;
+    EXPECT_EQ(requestOf(web.UpdateUserSeesion()), "nothing");
+
+    LocalPlayer::_serverID = "12";
+    LocalPlayer::_name = "Ada";
+    LocalPlayer::setBalance(kMostChips);
+    LocalPlayer::setTournmentWinAmount(40);
+    LocalPlayer::gameplayeronlineno = 3;
+    LocalPlayer::_task2completed = true;
+    LocalPlayer::_dailytaskreward3 = 900;
+    EXPECT_EQ(requestOf(web.UpdateUserSeesion()),
+              R"(PATCH usersession/12 json {"username":"Ada","userstats":"","email":"",)"
+              R"("balance":"9223372036854775807","appid":"9","gameplayedOffline":"0","gameplayedonline":"3",)"
+              R"("gameplayedpractice":"","level":"1","userid":"0","platform":"none","avatar_id":"-1",)"
+              R"("_rewardprevious":"","_rewardsatus":"","_rewarddata":"{\"Bet\":5}","multibalance":"40",)"
+              R"("_dailybettask1":"0","_dailywintask1":"0","_dailyroundtask2":"False",)"
+              R"("_dailybetspottask3":"False","_dailybetunlocktask4":"False","_task1completed":"False",)"
+              R"("_task2completed":"True","_task3completed":"False","_task4completed":"False",)"
+              R"("_collectedtask1":"False","_collectedtask2":"False","_collectedtask3":"False",)"
+              R"("_collectedtask4":"False","_language":"0","_activetask1":"0","_activetask2":"0",)"
+              R"("_activetask3":"0","_activetask4":"0","_previoustask4number":"9","_dailytaskreward1":"0",)"
+              R"("_dailytaskreward2":"0","_dailytaskreward3":"900","_dailytaskreward4":"0",)"
+              R"("_previoustask4complete":"False"})");
+
+    platform.fakeNetwork.reachable = false;
+    EXPECT_EQ(requestOf(web.UpdateUserSeesion()), "nothing");
+    EXPECT_EQ(requestOf(web.RigsterUser()), "nothing");
+}
+
+TEST_F(WebApi, TheFirstRegistrationIsSavedAndLaterRepliesAreIgnored)
+{
+    start(web.RigsterUser());
+    start(web.RigsterUser());
+    reply(account(4711));
+    reply(account(4712));
+    LocalPlayer::LoadLocalPlayer();
+    EXPECT_EQ(LocalPlayer::_serverID, "4711");
+    EXPECT_EQ(LocalPlayer::_name, "Guest4711");
+
+    start(web.RigsterUser());
+    LocalPlayer::_serverID = "restored";
+    reply(account(4713));
+    EXPECT_EQ(LocalPlayer::_serverID, "restored");
+}
+
+TEST_F(WebApi, ABadReplyChangesNothing)
+{
+    web.RecievGift = {{.giftid = 1}};
+    for (const char* body : {"", "<html>", "[]", "{}", R"({"payload":{"id":5}})", R"({"success":"true"})",
+                             R"({"success":true,"payload":{"id":"5"}})", "{\"success\":true,\"message\":\"\xFF\"}"}) {
+        SCOPED_TRACE(body);
+        start(web.RigsterUser());
+        start(web.GetReceivedGifts("1"));
+        start(web.OtherUserData("1", [] { FAIL(); }));
+        start(web.GetFaceBookLeaderboard({}, [](const DashboardHeader&) { FAIL(); }));
+        for (int request = 0; request < 4; ++request)
+            reply(body);
+    }
+    start(web.RigsterUser());
+    reply(R"({"success":true})");
+    EXPECT_EQ(LocalPlayer::_serverID, "");
+    EXPECT_EQ(web.RecievGift.size(), 1);
+}
+
+TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
+{
+    start(web.FeedbackAllMessage());
+    start(web.FeedbackAllMessage());
+    reply(R"({"success":true,"payload":[{"message":"Hi"}]})");
+    reply(R"({"success":true,"payload":[{"message":"Hi"},{"message":"Hello"}]})");
+    EXPECT_EQ(web.chatlist.size(), 2);
+
+    start(web.GetReceivedGifts("1"));
+    reply(R"({"success":true,"payload":[{"giftid":3},{"giftid":4}]})");
+    EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 2);
+    EXPECT_EQ(web.RecievGift.last().giftid, 4);
+
+    QStringList seen;
+    start(web.OtherUserData("1", [&] { seen << TAV_GameVar::PlayerData.payload.username; }));
+    reply(R"({"success":true,"payload":{"username":"Bo","email":7,"platform":{}}})");
+    start(web.UpdateDashboard([&](const DashboardHeader& board) { seen << board.message; }));
+    reply(R"({"success":false,"message":"refused"})", 400);
+    EXPECT_THAT(seen, testing::ElementsAre("Bo", "refused"));
+}
+
+TEST_F(WebApi, AGiftCountsAsSentUnlessItFailedOrWasRefused)
+{
+    for (const auto& [body, status, sent] : {std::tuple{R"({"success":true})", 200, true},
+                                             {"", 201, true},
+                                             {R"({"success":false})", 200, false},
+                                             {"", 500, false},
+                                             {"", 0, false}}) {
+        std::optional<bool> accepted;
+        start(web.SendFriendGift({}, [&accepted](bool result) { accepted = result; }));
+        reply(body, status);
+        EXPECT_EQ(accepted, sent) << status << body;
+    }
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "platform/desktop/DesktopHttp.h"
+
+#include "support/LoopbackServer.h"
+
+#include <QTcpSocket>
+
+#include <gmock/gmock.h>
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+class DesktopHttpTest : public testing::Test {
+public:
+    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/").arg(server.port()) + path; }
+
+    /// Reads a request up to its last bytes, answers with these, and hangs up.
+    std::string serve(const QByteArray& requestEnd, const QByteArray& answer)
+    {
+        QTcpSocket& client = server.accept();
+        const QByteArray request = LoopbackServer::readUntil(client, requestEnd);
+        client.write(answer);
+        client.disconnectFromHost();
+        return request.toStdString();
+    }
+
+    static HttpReply replyTo(const Pending<HttpReply>& pending)
+    {
+        waitUntil([&pending] { return pending.isComplete(); });
+        return pending.value();
+    }
+
+    std::optional<DesktopHttp> http{std::in_place};
+    LoopbackServer server;
+};
+
+TEST_F(DesktopHttpTest, SendsTheBytesAsGivenAndReadsAnErrorStatusLikeAnyReply)
+{
+    const auto patch = http->send({url("a%2Fb%3F,c"), "PATCH", R"({"name":"é"})", true});
+    EXPECT_THAT(serve("}", "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}"),
+                AllOf(StartsWith("PATCH /a%2Fb%3F,c HTTP/1.1\r\n"), HasSubstr("Content-Type: application/json\r\n"),
+                      EndsWith("\r\n\r\n{\"name\":\"é\"}")));
+    EXPECT_EQ(replyTo(patch).status, 404);
+    EXPECT_EQ(replyTo(patch).body, "{}");
+
+    const auto get = http->get(url("plain"));
+    EXPECT_THAT(serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"), Not(HasSubstr("Content-Type")));
+    EXPECT_TRUE(replyTo(get).isSuccess());
+}
+
+TEST_F(DesktopHttpTest, ABrokenReplyIsANetworkErrorAndTheRequestIsNotSentAgain)
+{
+    for (const char* answer : {"", "no HTTP at all\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}"}) {
+        SCOPED_TRACE(answer);
+        const auto gift = http->send({url("creategift"), "POST", "{}", true});
+        serve("{}", answer);
+        EXPECT_TRUE(replyTo(gift).isNetworkError());
+        EXPECT_EQ(replyTo(gift).body, "");
+        while (server.hasClientWaiting()) {
+            QTcpSocket& again = server.accept();
+            again.waitForReadyRead(100);
+            EXPECT_FALSE(again.readAll().contains("{}"));
+        }
+    }
+}
+
+TEST_F(DesktopHttpTest, UnansweredRequestsHoldUpNeitherTheNextOneNorAQuit)
+{
+    for (int stalled = 0; stalled < 8; ++stalled) {
+        std::ignore = http->get(url("never"));
+        server.accept();
+    }
+    const auto next = http->get(url("next"));
+    serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(replyTo(next).body, "ok");
+    http.reset();
+}
+
+} // namespace
