@@ -41,6 +41,7 @@ Item {
 
         DailyTaskPanelView { panel: view.home.DailyTaskPanel }
         GiftPanelView { panel: view.home.GiftPanel }
+        RankPanelView { panel: view.home.RankPanel }
         BonusSlotView { panel: view.home.BounsPanel }
         SpinWheelView { panel: view.home.SpinwheelPanel }
 

@@ -123,6 +123,11 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
     } else if (name == "watchvideo") {
         if (Gates::passNetwork())
             HomeOffers::offerVideo();
+    } else if (name == "rank") {
+        if (Gates::passNetwork()) {
+            track("Clicked_Leaderboard");
+            RankPanel.Display();
+        }
     } else if (name == "mystrygift") {
         MysterAnimationPanel.Display();
     } else if (name == "spinwheel") {
@@ -177,7 +182,7 @@ bool HomeSceneUIHandler::onBack()
 
 void HomeSceneUIHandler::goBack()
 {
-    const std::initializer_list<HomePanel*> panels{&BounsPanel, &GiftPanel, &DailyTaskPanel};
+    const std::initializer_list<HomePanel*> panels{&BounsPanel, &GiftPanel, &RankPanel, &DailyTaskPanel};
     if (std::ranges::none_of(panels, &Component::isActive)) {
         GeneralFX::instance->ShowDialog(
             "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});

@@ -6,6 +6,7 @@
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"
 #include "home/lobbies/HomeSceneTournment.h"
 #include "home/lobbies/PrivateRoomLogic.h"
+#include "home/panels/HomeSceneRank.h"
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
@@ -37,6 +38,7 @@ class HomeSceneUIHandler : public Component, public HomeLink {
 
     CHILD(HomeSceneDailyTask, DailyTaskPanel)
     CHILD(HomeSceneGift, GiftPanel)
+    CHILD(HomeSceneRank, RankPanel)
     CHILD(HomeSceneBouns, BounsPanel)
     CHILD(SpinWheelAnimation, SpinwheelPanel)
     CHILD(MysteryGiftAnimation, MysterAnimationPanel)

@@ -1,0 +1,184 @@
+#include "home/panels/HomeSceneRank.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/DateText.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/services/CoreFaceBook.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "engine/GameTime.h"
+#include "engine/Pending.h"
+
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace {
+
+constexpr qint64 kSecondsADay = qint64{24} * 60 * 60;
+
+QString twoDigits(qint64 number)
+{
+    return QString::asprintf(number < 0 ? "%03lld" : "%02lld", number);
+}
+
+DashboardPayload localPlayer()
+{
+    return {.balance = QString::number(LocalPlayer::balance()),
+            .level = QString::number(LocalPlayer::level()),
+            .userid = LocalPlayer::isLoggedIn() ? LocalPlayer::_facebookID : QString(),
+            .username = LocalPlayer::_name,
+            .avatar_id = QString::number(LocalPlayer::_avatarindex),
+            .multibalance = QString::number(LocalPlayer::TournmentWinAmount())};
+}
+
+Pending<SocialResult> askForFriends(QObject* receiver)
+{
+    Pending<SocialResult> answer;
+    CoreFaceBook::instance->GetPlayerFriendsData(receiver,
+                                                 [answer](const SocialResult& result) { answer.complete(result); });
+    return answer;
+}
+
+} // namespace
+
+void HomeSceneRank::Display()
+{
+    show();
+    ownRanks_ = {};
+    dayLeftText = QString();
+    timeLeftText = QString();
+    onTabClick(0);
+}
+
+void HomeSceneRank::OnRankingBtnClick(const QString& btnName)
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    if (btnName == "back")
+        hide();
+}
+
+void HomeSceneRank::onTabClick(int tabindex)
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    istournment = tabindex == 1;
+    fillOwnRow();
+    showGlobalBoard();
+}
+
+void HomeSceneRank::clearBoard(bool friends)
+{
+    boardRoutine_.stop();
+    showsFriends = friends;
+    isDataLoaded = false;
+    Playerinfo.clear();
+    rows.clear();
+    details.resetPlayerInfo();
+}
+
+void HomeSceneRank::showGlobalBoard()
+{
+    clearBoard(false);
+    const CoreWebAPI& web = *CoreWebAPI::instance;
+    const auto onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    boardRoutine_ = startRoutine(istournment ? web.TournmentLeaderboard(onReady) : web.UpdateDashboard(onReady));
+}
+
+void HomeSceneRank::showFriendsBoard()
+{
+    clearBoard(true);
+    if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn())
+        boardRoutine_ = startRoutine(loadFriendsBoard());
+    else
+        offerLogin();
+}
+
+Routine HomeSceneRank::loadFriendsBoard()
+{
+    const SocialResult result = co_await askForFriends(this);
+    if (!QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray())
+        co_return;
+    QStringList ids;
+    for (const PlayerFriend& person : CoreFaceBook::friendsIn(result))
+        ids << person.friendFacebookID;
+    ids << LocalPlayer::_facebookID;
+
+    const CoreWebAPI::OnLeaderboard onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    if (istournment)
+        co_await CoreWebAPI::instance->GetTournmentSocialLeaderboard(ids, onReady);
+    else
+        co_await CoreWebAPI::instance->GetFaceBookLeaderboard(ids, onReady);
+}
+
+void HomeSceneRank::offerLogin()
+{
+    GeneralFX::instance->ShowFacebookDialog(
+        "To use this feature you need to login with FaceBook, would you like to login now?",
+        [this] {
+            CoreFaceBook::instance->LoginFacebook();
+            boardRoutine_ = startRoutine(LoadAfterlogin());
+        },
+        [this] { onTabClick(istournment ? 1 : 0); });
+}
+
+Routine HomeSceneRank::LoadAfterlogin()
+{
+    co_await seconds(LocalPlayer::isLoggedIn() ? 0 : 4);
+    if (!LocalPlayer::isLoggedIn())
+        GeneralFX::instance->ShowToast("Sorry someting went wrong,try again.", 1.5);
+    onTabClick(LocalPlayer::isLoggedIn() ? 1 : 0);
+}
+
+void HomeSceneRank::OnRankingReady(const DashboardHeader& result)
+{
+    Playerinfo = result.payload;
+    QList<RankElement> drawn;
+    for (const DashboardPayload& player : result.payload)
+        drawn << RankElement::of(player, static_cast<int>(drawn.size()) + 1, board());
+    rows.assign(drawn);
+    boardRoutine_ = startRoutine(clickFirstplayer());
+    isDataLoaded = true;
+    if (showsFriends)
+        return;
+
+    if (!istournment) {
+        countdown_.stop();
+        countdown_ = startRoutine(SetRankingTime(DateText::read(result.timeleft)));
+    }
+    bool hasRank = false;
+    if (const int rank = result.message.toInt(&hasRank); hasRank) {
+        ownRanks_[istournment ? 1 : 0] = rank;
+        fillOwnRow();
+    }
+    isDataLoaded = hasRank;
+}
+
+void HomeSceneRank::fillOwnRow()
+{
+    ownRow.assign({RankElement::of(localPlayer(), ownRanks_[istournment ? 1 : 0], {.tournament = istournment})});
+}
+
+Routine HomeSceneRank::clickFirstplayer()
+{
+    co_await seconds(2);
+    if (details.rank == 0)
+        OnPlayerInfoClick(1);
+}
+
+void HomeSceneRank::OnPlayerInfoClick(int rank)
+{
+    if (rank >= 1 && rank <= Playerinfo.size())
+        details.SetOtherPlayerData(Playerinfo[rank - 1], rank, board());
+    else
+        details.resetPlayerInfo();
+}
+
+Routine HomeSceneRank::SetRankingTime(QDateTime weekStart)
+{
+    while (weekStart.isValid()) {
+        const qint64 left = GameTime::now().secsTo(weekStart.addDays(7));
+        dayLeftText = QString::number(left / kSecondsADay) + " Days";
+        timeLeftText = twoDigits(left % kSecondsADay / 3600) + ':' + twoDigits(left % 3600 / 60) + ':' +
+                       twoDigits(left % 60) + ' ';
+        co_await seconds(0.5);
+    }
+}

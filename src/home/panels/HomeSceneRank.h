@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/HomePanel.h"
+#include "home/panels/RankDetails.h"
+
+#include <QDateTime>
+
+/// The leaderboards: by balance or by tournament winnings, among everybody or among friends.
+class HomeSceneRank : public HomePanel {
+    Q_OBJECT
+    QML_VIEW_STATE
+
+    OBSERVABLE(bool, istournment)
+    OBSERVABLE(bool, showsFriends)
+    OBSERVABLE(bool, isDataLoaded)
+    OBSERVABLE(QString, dayLeftText)
+    OBSERVABLE(QString, timeLeftText)
+    ROWS(RankElement, rows)
+    /// One row: the player's own place among everybody.
+    ROWS(RankElement, ownRow)
+    CHILD(RankDetails, details)
+
+public:
+    using HomePanel::HomePanel;
+
+    void Display() override;
+
+    Q_INVOKABLE void OnRankingBtnClick(const QString& btnName);
+    /// 0 is the weekly page and 1 the tournaments'.
+    Q_INVOKABLE void onTabClick(int tabindex);
+    Q_INVOKABLE void showGlobalBoard();
+    Q_INVOKABLE void showFriendsBoard();
+    Q_INVOKABLE void OnPlayerInfoClick(int rank);
+
+private:
+    LeaderboardType board() const { return {istournment, showsFriends}; }
+    void clearBoard(bool friends);
+    void offerLogin();
+    void OnRankingReady(const DashboardHeader& result);
+    void fillOwnRow();
+
+    Routine loadFriendsBoard();
+    Routine clickFirstplayer();
+    Routine SetRankingTime(QDateTime weekStart);
+    Routine LoadAfterlogin();
+
+    QList<DashboardPayload> Playerinfo;
+    /// On the weekly page and on the tournaments'.
+    std::array<int, 2> ownRanks_{};
+    /// Whatever is under way for the board on show; choosing another board ends it.
+    RoutineHandle boardRoutine_;
+    RoutineHandle countdown_;
+};

@@ -1,0 +1,104 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/web/WebRecords.h"
+#include "home/panels/HomeSceneRank.h"
+#include "support/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Leaderboards : public GameTest {
+public:
+    Leaderboards()
+    {
+        LocalPlayer::_serverID = "2";
+        LocalPlayer::_name = "Al";
+        panel.Display();
+    }
+
+    void serve(const QString& path, const QString& ownRank = "7")
+    {
+        const QList<DashboardPayload> players{
+            {.balance = "1500000", .userstats = R"({"TRoundNo":9,"TBetAmt":2500})", .id = 1, .level = "4",
+             .username = "Dr Isolde March", .avatar_id = "3", .multibalance = "20"},
+            {.balance = "<b>", .id = 2, .level = "1", .username = "Al", .avatar_id = "x"},
+            {.id = 3},
+            {.id = 4, .username = "Wren Adeyemi"}};
+        const DashboardHeader board{{ownRank, players, true, "2026-02-24T20:03:04"}};
+        platform.fakeHttp.answer(path, toJson(board).toUtf8());
+        frame();
+    }
+
+    static QStringList textsOf(const Rows<RankElement>& rows)
+    {
+        QStringList texts;
+        for (const RankElement& row : rows)
+            texts << QStringList{row.playerrank, row.playername, row.playerlevel, row.playerbalance}.join('|');
+        return texts;
+    }
+
+    HomeSceneRank& panel = spawn<HomeSceneRank>();
+};
+
+TEST_F(Leaderboards, DrawsTheWeeklyBoardWithTheOwnRowAndTheCountdown)
+{
+    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#0|Al|LEVEL : 1|$ 10K"));
+    serve("userleaderboard/9/2");
+    EXPECT_THAT(textsOf(panel.rows), ElementsAre("#1|Isolde|LEVEL : 4|$ 1.5M", "#2|Al|LEVEL : 1|$ 0",
+                                                 "#3||LEVEL : |$ 0", "#4|Wren|LEVEL : |$ 0"));
+    EXPECT_TRUE(panel.rows.at(1).isLocalPlayer);
+    EXPECT_EQ(panel.rows.at(1).avatar, -1);
+    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#7|Al|LEVEL : 1|$ 10K"));
+    EXPECT_EQ(panel.dayLeftText.get(), "1 Days");
+    EXPECT_EQ(panel.timeLeftText.get(), "02:03:03 ");
+
+    clock.skip(26 * 3600 + 5 * 60);
+    run(0.5);
+    EXPECT_EQ(panel.timeLeftText.get(), "00:-01:-56 ");
+}
+
+TEST_F(Leaderboards, TheDetailsShowTheSelectedRowsOwnFigures)
+{
+    serve("userleaderboard");
+    run(1.9);
+    EXPECT_EQ(panel.details.otherPlayerName.get(), "----");
+    run(0.2);
+    EXPECT_EQ(panel.details.otherPlayerName.get(), "Dr Isolde March");
+    EXPECT_EQ(panel.details.otherBetAmount.get(), "$2.5K");
+
+    panel.OnPlayerInfoClick(2);
+    EXPECT_EQ(panel.details.otherRoundsPlayedNo.get(), "0");
+    panel.OnPlayerInfoClick(5);
+    EXPECT_EQ(panel.details.otherplayerRank.get(), "#--");
+}
+
+TEST_F(Leaderboards, ALateReplyOfAnotherBoardIsNeverShown)
+{
+    panel.onTabClick(1);
+    serve("tournleaderboard", "no rank");
+    serve("userleaderboard");
+    run(2.1);
+    EXPECT_EQ(panel.rows.at(0).playerbalance, "$ 20");
+    EXPECT_EQ(panel.details.otherPlayerBalance.get(), "$20");
+    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#0|Al|LEVEL : 1|$ 0"));
+}
+
+TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
+{
+    panel.showFriendsBoard();
+    answer("yes");
+    run(4.1);
+    EXPECT_THAT(toasts(), ElementsAre("Sorry someting went wrong,try again."));
+    EXPECT_FALSE(panel.showsFriends);
+
+    platform.fakeSocial.acceptLogin("77");
+    panel.showFriendsBoard();
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"},{"id":"6"}]})");
+    frame();
+    EXPECT_EQ(platform.fakeHttp.requestsTo("/socialleaderboard").value(0).body, R"({"appid":"9","list":["5","6","77"]})");
+    serve("/socialleaderboard");
+    EXPECT_EQ(textsOf(panel.rows).first(), "|Isolde|LEVEL 4|$ 1.5M");
+    EXPECT_EQ(panel.rows.at(3).playerrank, "4");
+}
+
+} // namespace
