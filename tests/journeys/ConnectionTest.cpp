@@ -31,7 +31,7 @@ TEST(Connection, TheHomeScreenReconnectsToARestartedServer)
     PilotProcess game({.server = &server});
     game.reachHome();
     server.kill();
-    game.play("speed 5\n run 5\n tap multiplayer\n until 2 disconnected\n run 8");
+    game.play("speed 5\n run 5\n tap multiplayer\n until 2 not connected to server");
 
     server.start();
     game.play("run 12\n tap multiplayer\n until 20 Lisbon");

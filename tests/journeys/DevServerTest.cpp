@@ -28,7 +28,10 @@ public:
     }
 
     void send(const auto& request) { socket_->send(toJson(request).toUtf8() + ZoRequest::EofMarker); }
-    void bet(const QString& spot, Chips amount) { send(ZoRequest::BaccaratBet{.bet_name = spot, .bet_value = amount}); }
+    void bet(const QString& spot, Chips amount)
+    {
+        send(ZoRequest::BaccaratBet{.bet_name = spot, .bet_value = amount});
+    }
 
     /// Skips to the next event of that name.
     template <typename Response = ZoResponse::ZoServerBaseResponse>
@@ -79,8 +82,12 @@ TEST(DevServer, EchoesOnlyGoodBetsAndSettlesThemByTheRules)
     ada.bet("playerp", 100); // too early
     ada.table();
     ada.next("CLOCK");
-    for (const auto& [spot, amount] : {std::pair{"nowhere", 100}, {"tiep", -5}, {"tiep", 8'001}, {"pairp", 50},
-                                       {"playerp", 700}, {"bonus", 300}})
+    for (const auto& [spot, amount] : {std::pair{"nowhere", 100},
+                                       {"tiep", -5},
+                                       {"tiep", 8'001},
+                                       {"pairp", 50},
+                                       {"playerp", 700},
+                                       {"bonus", 300}})
         ada.bet(spot, amount);
     ada.send(ZoRequest::BaccaratClearBet{.bet_name = "pairp"});
     // The report still says 8,000, as one would that crossed the echoes.
@@ -181,7 +188,8 @@ public:
 TEST_F(DevServerWeb, UploadsGiftsAndFeedbackSurviveARestart)
 {
     const QString hostile = "x'); DROP TABLE accounts; --";
-    const UserSession session{{.username = hostile, .balance = "9007199254740993", .userid = "77"}, {._language = "2"}};
+    const UserSession session{{.username = hostile, .balance = "9007199254740993", .userid = "77"},
+                              {._language = "2"}};
     request("PATCH", "usersession/5000", toJson(session));
     request("POST", "creategift", toJson(Gift{.giftname = "500", .giftto = "77"}));
     request("POST", "feedback", toJson(FeedbackPayload{.userid = "5000", .message = hostile}));

@@ -16,7 +16,10 @@ namespace {
 
 class DesktopHttpTest : public testing::Test {
 public:
-    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/").arg(server.port()) + path; }
+    QString url(const QString& path) const
+    {
+        return QString("http://127.0.0.1:%1/").arg(server.port()) + path;
+    }
 
     /// Reads a request up to its last bytes, answers with these, and hangs up.
     std::string serve(const QByteArray& requestEnd, const QByteArray& answer)
@@ -42,19 +45,21 @@ TEST_F(DesktopHttpTest, SendsTheBytesAsGivenAndReadsAnErrorStatusLikeAnyReply)
 {
     const auto patch = http->send({url("a%2Fb%3F,c"), "PATCH", R"({"name":"é"})", true});
     EXPECT_THAT(serve("}", "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}"),
-                AllOf(StartsWith("PATCH /a%2Fb%3F,c HTTP/1.1\r\n"), HasSubstr("Content-Type: application/json\r\n"),
-                      EndsWith("\r\n\r\n{\"name\":\"é\"}")));
+                AllOf(StartsWith("PATCH /a%2Fb%3F,c HTTP/1.1\r\n"),
+                      HasSubstr("Content-Type: application/json\r\n"), EndsWith("\r\n\r\n{\"name\":\"é\"}")));
     EXPECT_EQ(replyTo(patch).status, 404);
     EXPECT_EQ(replyTo(patch).body, "{}");
 
     const auto get = http->get(url("plain"));
-    EXPECT_THAT(serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"), Not(HasSubstr("Content-Type")));
+    EXPECT_THAT(serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"),
+                Not(HasSubstr("Content-Type")));
     EXPECT_TRUE(replyTo(get).isSuccess());
 }
 
 TEST_F(DesktopHttpTest, ABrokenReplyIsANetworkErrorAndTheRequestIsNotSentAgain)
 {
-    for (const char* answer : {"", "no HTTP at all\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}"}) {
+    for (const char* answer :
+         {"", "no HTTP at all\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}"}) {
         SCOPED_TRACE(answer);
         const auto gift = http->send({url("creategift"), "POST", "{}", true});
         serve("{}", answer);

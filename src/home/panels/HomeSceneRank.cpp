@@ -8,6 +8,7 @@
 #include "core/web/CoreWebAPI.h"
 #include "engine/GameTime.h"
 #include "engine/Pending.h"
+#include "home/screen/Gates.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -34,8 +35,8 @@ DashboardPayload localPlayer()
 Pending<SocialResult> askForFriends(QObject* receiver)
 {
     Pending<SocialResult> answer;
-    CoreFaceBook::instance->GetPlayerFriendsData(receiver,
-                                                 [answer](const SocialResult& result) { answer.complete(result); });
+    CoreFaceBook::instance->GetPlayerFriendsData(
+        receiver, [answer](const SocialResult& result) { answer.complete(result); });
     return answer;
 }
 
@@ -80,16 +81,19 @@ void HomeSceneRank::showGlobalBoard()
     clearBoard(false);
     const CoreWebAPI& web = *CoreWebAPI::instance;
     const auto onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
-    boardRoutine_ = startRoutine(istournment ? web.TournmentLeaderboard(onReady) : web.UpdateDashboard(onReady));
+    boardRoutine_ =
+        startRoutine(istournment ? web.TournmentLeaderboard(onReady) : web.UpdateDashboard(onReady));
 }
 
 void HomeSceneRank::showFriendsBoard()
 {
     clearBoard(true);
-    if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn())
+    if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn()) {
         boardRoutine_ = startRoutine(loadFriendsBoard());
-    else
-        offerLogin();
+    } else {
+        Gates::offerSocialLogin([this] { boardRoutine_ = startRoutine(LoadAfterlogin()); },
+                                [this] { onTabClick(istournment ? 1 : 0); });
+    }
 }
 
 Routine HomeSceneRank::loadFriendsBoard()
@@ -107,17 +111,6 @@ Routine HomeSceneRank::loadFriendsBoard()
         co_await CoreWebAPI::instance->GetTournmentSocialLeaderboard(ids, onReady);
     else
         co_await CoreWebAPI::instance->GetFaceBookLeaderboard(ids, onReady);
-}
-
-void HomeSceneRank::offerLogin()
-{
-    GeneralFX::instance->ShowFacebookDialog(
-        "To use this feature you need to login with FaceBook, would you like to login now?",
-        [this] {
-            CoreFaceBook::instance->LoginFacebook();
-            boardRoutine_ = startRoutine(LoadAfterlogin());
-        },
-        [this] { onTabClick(istournment ? 1 : 0); });
 }
 
 Routine HomeSceneRank::LoadAfterlogin()
@@ -154,7 +147,8 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result)
 
 void HomeSceneRank::fillOwnRow()
 {
-    ownRow.assign({RankElement::of(localPlayer(), ownRanks_[istournment ? 1 : 0], {.tournament = istournment})});
+    ownRow.assign(
+        {RankElement::of(localPlayer(), ownRanks_[istournment ? 1 : 0], {.tournament = istournment})});
 }
 
 Routine HomeSceneRank::clickFirstplayer()

@@ -35,7 +35,6 @@ public:
 private:
     LeaderboardType board() const { return {istournment, showsFriends}; }
     void clearBoard(bool friends);
-    void offerLogin();
     void OnRankingReady(const DashboardHeader& result);
     void fillOwnRow();
 

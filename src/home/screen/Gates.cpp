@@ -29,10 +29,18 @@ bool Gates::passServer()
 
 bool Gates::passSocialLogin()
 {
-    if (LocalPlayer::isLoggedIn())
-        return true;
+    if (!LocalPlayer::isLoggedIn())
+        offerSocialLogin([] {}, [] {});
+    return LocalPlayer::isLoggedIn();
+}
+
+void Gates::offerSocialLogin(const std::function<void()>& onAccepted, const std::function<void()>& onDeclined)
+{
+    const auto logIn = [onAccepted] {
+        CoreFaceBook::instance->LoginFacebook();
+        onAccepted();
+    };
     GeneralFX::instance->ShowFacebookDialog(
-        "To use this feature you need to login with FaceBook, would you like to login now?",
-        [] { CoreFaceBook::instance->LoginFacebook(); }, [] {});
-    return false;
+        "To use this feature you need to login with FaceBook, would you like to login now?", logIn,
+        onDeclined);
 }

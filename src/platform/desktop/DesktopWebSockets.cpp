@@ -67,8 +67,8 @@ private:
     void listenTo(QWebSocket& socket)
     {
         const auto close = [this, &socket] {
- reportClosed(socket.closeReason().isEmpty() ? socket.errorString() : socket.closeReason());
-};
+            reportClosed(socket.closeReason().isEmpty() ? socket.errorString() : socket.closeReason());
+        };
         QObject::connect(&socket, &QWebSocket::connected, [this] { reportOpen(); });
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
                          [this](const QString& text) { reportMessage(text); });

@@ -115,8 +115,9 @@ TEST_F(LoopbackSocket, DropsBadMessagesAndDeliversAwkwardOnes)
 {
     QTcpSocket& peer = acceptHandshake();
     const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
-    for (const QByteArray& bad : QByteArrayList{"", "not JSON", "{}", R"({"type":""})", R"({"type":5})", deep,
-                                                R"({"TYPE":"timestamp"})", R"({"type":"timestamp","timestamp":1})"})
+    for (const QByteArray& bad :
+         QByteArrayList{"", "not JSON", "{}", R"({"type":""})", R"({"type":5})", deep,
+                        R"({"TYPE":"timestamp"})", R"({"type":"timestamp","timestamp":1})"})
         peer.write(wireFrame(Final | Text, bad));
     peer.write(wireFrame(Final | Binary, stamp("binary")));
 
@@ -135,7 +136,9 @@ TEST_F(LoopbackSocket, DropsBadMessagesAndDeliversAwkwardOnes)
 
 TEST_F(LoopbackSocket, ClosesWhenTheServerBreaksTheConnectionAndTheNextOneWorks)
 {
-    const auto saying = [this](const QByteArray& bytes) { return [=, this] { acceptHandshake().write(bytes); }; };
+    const auto saying = [this](const QByteArray& bytes) {
+        return [=, this] { acceptHandshake().write(bytes); };
+    };
     const std::vector<std::function<void()>> faults{
         [this] { server.accept().abort(); },
         [this] { server.accept().write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"); },

@@ -110,9 +110,10 @@ TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedIn)
     LocalPlayer::_serverID = "12";
     LocalPlayer::setLoggedIn(true);
     CoreSocket::instance->SendPlayerInfo();
-    EXPECT_THAT(server.takeSent(),
-                ElementsAre(R"({"type":"set_player_info","server_id":"12","facebook_id":"77","name":"Ada",)"
-                            R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":"2026-03-02T18:00:00"})"));
+    EXPECT_THAT(
+        server.takeSent(),
+        ElementsAre(R"({"type":"set_player_info","server_id":"12","facebook_id":"77","name":"Ada",)"
+                    R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":"2026-03-02T18:00:00"})"));
 }
 
 } // namespace

@@ -36,8 +36,9 @@ TEST_F(ConnectionKeeper, RegistersAndReportsEveryThreeSeconds)
     platform.fakeHttp.answer("usercreate", R"({"success":true,"payload":{"id":4711}})");
     run(6);
     EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 3);
-    const QString record = R"({"type":"set_player_info","server_id":"4711","facebook_id":"","name":"Guest4711",)"
-                           R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":""})";
+    const QString record =
+        R"({"type":"set_player_info","server_id":"4711","facebook_id":"","name":"Guest4711",)"
+        R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":""})";
     EXPECT_THAT(server.takeSent(), testing::ElementsAre(record, record));
 }
 

@@ -29,7 +29,10 @@ public:
         frame();
     }
 
-    static QByteArray account(int id) { return R"({"success":true,"payload":{"id":)" + QByteArray::number(id) + "}}"; }
+    static QByteArray account(int id)
+    {
+        return R"({"success":true,"payload":{"id":)" + QByteArray::number(id) + "}}";
+    }
 
     FakeHttp& http = platform.fakeHttp;
     CoreWebAPI& web = *CoreWebAPI::instance;
@@ -56,8 +59,9 @@ TEST_F(WebApi, EachOperationSendsItsRequest)
     EXPECT_EQ(requestOf(web.GetReceivedGifts("1,2")), "GET sendgift/9/1,2");
     EXPECT_EQ(requestOf(web.ConsumeGift("7")), "PATCH giftpatch/7 json ");
     EXPECT_EQ(requestOf(web.OtherUserData("../x?y#é", {})), "GET otherplayer/9/..%2Fx%3Fy%23%C3%A9 json ");
-    EXPECT_EQ(QUrl(WebUrls::withId("http://host/a/", "..")).adjusted(QUrl::NormalizePathSegments).path().left(3),
-              "/a/");
+    EXPECT_EQ(
+        QUrl(WebUrls::withId("http://host/a/", "..")).adjusted(QUrl::NormalizePathSegments).path().left(3),
+        "/a/");
 }
 
 TEST_F(WebApi, TheStagingSwitchMovesEveryAddress)
@@ -119,8 +123,9 @@ TEST_F(WebApi, TheFirstRegistrationIsSavedAndLaterRepliesAreIgnored)
 TEST_F(WebApi, ABadReplyChangesNothing)
 {
     web.RecievGift = {{.giftid = 1}};
-    for (const char* body : {"", "<html>", "[]", "{}", R"({"payload":{"id":5}})", R"({"success":"true"})",
-                             R"({"success":true,"payload":{"id":"5"}})", "{\"success\":true,\"message\":\"\xFF\"}"}) {
+    for (const char* body :
+         {"", "<html>", "[]", "{}", R"({"payload":{"id":5}})", R"({"success":"true"})",
+          R"({"success":true,"payload":{"id":"5"}})", "{\"success\":true,\"message\":\"\xFF\"}"}) {
         SCOPED_TRACE(body);
         start(web.RigsterUser());
         start(web.GetReceivedGifts("1"));

@@ -19,8 +19,13 @@ public:
     void serve(const QString& path, const QString& ownRank = "7")
     {
         const QList<DashboardPayload> players{
-            {.balance = "1500000", .userstats = R"({"TRoundNo":9,"TBetAmt":2500})", .id = 1, .level = "4",
-             .username = "Dr Isolde March", .avatar_id = "3", .multibalance = "20"},
+            {.balance = "1500000",
+             .userstats = R"({"TRoundNo":9,"TBetAmt":2500})",
+             .id = 1,
+             .level = "4",
+             .username = "Dr Isolde March",
+             .avatar_id = "3",
+             .multibalance = "20"},
             {.balance = "<b>", .id = 2, .level = "1", .username = "Al", .avatar_id = "x"},
             {.id = 3},
             {.id = 4, .username = "Wren Adeyemi"}};
@@ -33,7 +38,8 @@ public:
     {
         QStringList texts;
         for (const RankElement& row : rows)
-            texts << QStringList{row.playerrank, row.playername, row.playerlevel, row.playerbalance}.join('|');
+            texts << QStringList{row.playerrank, row.playername, row.playerlevel, row.playerbalance}.join(
+                '|');
         return texts;
     }
 
@@ -95,7 +101,8 @@ TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
     panel.showFriendsBoard();
     platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"},{"id":"6"}]})");
     frame();
-    EXPECT_EQ(platform.fakeHttp.requestsTo("/socialleaderboard").value(0).body, R"({"appid":"9","list":["5","6","77"]})");
+    EXPECT_EQ(platform.fakeHttp.requestsTo("/socialleaderboard").value(0).body,
+              R"({"appid":"9","list":["5","6","77"]})");
     serve("/socialleaderboard");
     EXPECT_EQ(textsOf(panel.rows).first(), "|Isolde|LEVEL 4|$ 1.5M");
     EXPECT_EQ(panel.rows.at(3).playerrank, "4");
