@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QQmlComponent>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QtQuick3D/qquick3d.h>
 
@@ -34,6 +35,11 @@ GameWindow::GameWindow(Engine& engine, QSize size, QVariantMap properties) : eng
     setColor(Qt::black);
     setMinimumSize({640, 360});
     resize(size);
+
+    // A 3D table drawn under the interface leaves its own depths in the buffer.
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    setGraphicsConfiguration(graphics);
     loadFonts();
 
     qml_.addImportPath("qrc:/qt/qml");

@@ -17,8 +17,8 @@ struct PlateAnchors {
     QPointF inBetView;
 };
 
-constexpr PlateAnchors kNearSeatPlate{{121, 124}, {73, 134}};
-constexpr PlateAnchors kFarSeatPlate{{172, -8}, {42, 38}};
+constexpr PlateAnchors kNearSeatPlate{{106, 124}, {76, 132}};
+constexpr PlateAnchors kFarSeatPlate{{208, -52}, {39, 39}};
 
 QVector3D aheadAt(float pitch)
 {
@@ -40,12 +40,12 @@ float focalLengthFor(QSizeF screen)
 CameraPose CameraPose::of(CameraViews view)
 {
     switch (view) {
-    case CameraViews::BetView: return lookingAt({0, 0, 103}, 64, 101, 1);
+    case CameraViews::BetView: return lookingAt({0, 0, 99}, 62, 111, 1);
     case CameraViews::CardView: return lookingAt({0, 8, 28}, 42, 105, 0);
     case CameraViews::AnimationView:
     case CameraViews::undefined: break;
     }
-    return lookingAt({0, 0, 36}, 38, 192, 0);
+    return lookingAt({0, 0, 49}, 31, 198, 0);
 }
 
 CameraPose CameraPose::between(const CameraPose& from, const CameraPose& to, float share)

@@ -37,5 +37,5 @@ QVariantList StageCamera::plates() const
 QPointF StageCamera::totalPoint(CardSlot hand) const
 {
     const QRectF cards = kStageLayout.handRect(hand);
-    return feltProjection().map(QPointF(cards.center().x() * 0.72, cards.bottom() + 7.5));
+    return feltProjection().map(QPointF(cards.center().x() * 0.72, cards.bottom() + 9));
 }

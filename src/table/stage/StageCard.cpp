@@ -9,7 +9,7 @@
 namespace {
 
 /// A card that is face up leans towards the players, so that it reads at a glance.
-constexpr float kLean = 24;
+constexpr float kLean = 28;
 constexpr float kClearance = 0.4F;
 constexpr float kSizeInShoe = 0.5F;
 constexpr double kTurnSeconds = 0.22;

@@ -133,7 +133,7 @@ Mesh DealerMeshes::torso(const DealerLook& look)
     const float neck = 3.5F * girthOf(look);
     return body
         .add(Mesh::body({{48, neck, neck}, {53, neck, neck}, {60, neck, neck}}, {look.skin.darker(114)}, 10))
-        .add(Mesh::body({{49, neck + 1.3F, neck + 1}, {52, neck + 0.6F, neck + 0.5F}, {52.1F, neck, neck}},
+        .add(Mesh::body({{49, neck + 1.3F, neck + 1}, {51.4F, neck + 0.6F, neck + 0.5F}, {51.5F, neck, neck}},
                         kLinen));
 }
 

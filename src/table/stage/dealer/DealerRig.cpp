@@ -8,7 +8,7 @@ using namespace DealerBuild;
 
 namespace {
 
-constexpr QVector3D kWaist{0, 0, -21};
+constexpr QVector3D kWaist{0, -2, -21};
 constexpr QVector3D kUp{0, 1, 0};
 
 Joint torsoFor(const DealerPose& pose)

@@ -19,14 +19,14 @@ DealerPose reaching(QVector3D point, float grip, bool withLeft)
 QVector3D behindCard(CardSlot slot)
 {
     const QRectF card = kStageLayout.cardRect(slot);
-    return onFelt({card.center().x(), card.top() - 2}, 9);
+    return onFelt({card.center().x(), card.top() - 2}, 12);
 }
 
 } // namespace
 
 DealerPose DealerPose::atRest()
 {
-    return {{{-23, 7.5F, 4}, 0.12F}, {{23, 7.5F, 4}, 0.12F}, {0, 105, 190}};
+    return {{{-21, 6, -3}, 0.15F}, {{21, 6, -3}, 0.15F}, {0, 105, 190}};
 }
 
 DealerPose DealerPose::between(const DealerPose& from, const DealerPose& to, float share)
@@ -83,7 +83,7 @@ Gesture payGesture(QPointF place)
     const bool withLeft = place.x() < 0;
     const QVector3D tray = onFelt(kStageLayout.tray.center() + QPointF(withLeft ? -12 : 12, -2), 9);
     // The hand stays above the cards, and the arm's length ends the reach.
-    const QVector3D over = onFelt(place, 14);
+    const QVector3D over = onFelt(place, 17);
     return {{0.35, reaching(tray, 0, withLeft)},
             {0.25, reaching(tray, 1, withLeft)},
             {0.65, reaching(over, 1, withLeft)},

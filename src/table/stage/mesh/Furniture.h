@@ -3,8 +3,8 @@
 #include "table/stage/mesh/Mesh.h"
 
 /// Where a card leaves the shoe, and where it ends its round.
-inline constexpr QVector3D kShoeMouth{44, 3, 10};
-inline constexpr QVector3D kDiscards{-56, 5, 7};
+inline constexpr QVector3D kShoeMouth{52, 3, 9};
+inline constexpr QVector3D kDiscards{-68, 5, 7};
 
 /// The part of the furniture's picture that holds a card's back; the rest is white.
 inline constexpr QRectF kCardBackArea{0.1, 0.1, 0.9, 0.9};

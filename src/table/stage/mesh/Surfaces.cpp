@@ -80,13 +80,15 @@ Mesh otherFeltMesh()
 
 Mesh wallMesh()
 {
-    constexpr float kTiles = 6.6F;
-    return paintedSheet(32, 1, [](float u, float v) -> Mesh::Vertex {
+    constexpr float kTiles = 8;
+    // Above its picture the wall goes on as the picture's top row, into the dark.
+    constexpr float kPictureHeight = 172;
+    return paintedSheet(32, 2, [](float u, float v) -> Mesh::Vertex {
         const float fromMiddle = 2 * u - 1;
-        return {roomEdge(fromMiddle * kRoomHalfAngle) + QVector3D(0, v * float(kWallTile.height()), 0),
+        return {roomEdge(fromMiddle * kRoomHalfAngle) + QVector3D(0, 2 * v * kPictureHeight, 0),
                 {},
-                {0.5F + fromMiddle * kTiles / 2, std::lerp(0.998F, 0.002F, v)},
-                grey(std::max(1 - 1.1F * std::abs(fromMiddle), 0.3F))};
+                {0.5F + fromMiddle * kTiles / 2, std::clamp(1 - 2 * v, 0.004F, 0.996F)},
+                grey(v > 0.5F ? 0 : std::max(1 - 1.3F * std::abs(fromMiddle), 0.3F))};
     });
 }
 

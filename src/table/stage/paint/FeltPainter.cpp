@@ -126,14 +126,15 @@ struct Printing {
     {
         const SpotPrint print = printOf(line);
         const Sector area = layout.spot(line, seat).shrunk(0.45 * unit);
-        painter.setBrush(mixed(cloth.darker(145), print.colour, 0.24F));
+        painter.setBrush(mixed(mixed(cloth, kInk, 0.42F), print.colour, 0.1F));
         painter.setPen({faded(kGold, 0.42F), 0.36 * unit});
         painter.drawPolygon(area.outline());
 
         const bool isMain = line == BetLine::Player || line == BetLine::Banker;
         const double size = (isMain ? 7 : 4.8) * unit;
-        writeOnArc(painter, print.shortName, layout.words(line, seat), area.midRadius() + size * 0.32,
-                   {titleFont(isMain ? 5 : 0), size, faded(kIvory, 0.5F)});
+        writeOnArc(
+            painter, print.shortName, layout.words(line, seat), area.midRadius() + size * 0.32,
+            {titleFont(isMain ? 5 : 0), size, faded(mixed(print.colour.lighter(160), kIvory, 0.5F), 0.66F)});
     }
 
     void paintSeats() const
@@ -162,8 +163,11 @@ struct Printing {
         QPainterPath word;
         word.addText(0, 0, titleFont(10), name);
         word.translate(-word.boundingRect().center());
-        const double scale = box.width() / 7.5 / kShapingSize;
-        const auto place = QTransform::fromTranslate(box.center().x(), box.center().y()).scale(scale, scale);
+        // The first two cards cover the word.
+        const QRectF cards = layout.cardRect(slot) | layout.cardRect(CardSlot(slot + 1));
+        const double scale = cards.width() / 5.4 / kShapingSize;
+        const auto place =
+            QTransform::fromTranslate(cards.center().x(), cards.center().y()).scale(scale, scale);
         painter.fillPath(place.map(word), faded(line, 0.7F));
     }
 
@@ -173,7 +177,7 @@ struct Printing {
         const QColor ink = faded(kGold, 0.75F);
         writeOnArc(painter, "ZENDRAL", {layout.fanCentre, 0, 0, -14, 14}, baseline,
                    {titleFont(26), 6.4 * unit, ink});
-        for (const double angle : {-16, 16})
+        for (const double angle : {-17, 17})
             diamond(painter, layout.polar(baseline - 2 * unit, angle), {1.1 * unit, 1.6 * unit}, ink);
     }
 };

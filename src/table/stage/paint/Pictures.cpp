@@ -79,7 +79,7 @@ QImage Pictures::otherFelt(const TableLook& look, double density)
 
 QImage Pictures::wall(const TableLook& look, double density)
 {
-    return painted(kWallTile * 2.6, density, {{0, 0}, kWallTile},
+    return painted(kWallTile * 2.2, density, {{0, 0}, kWallTile},
                    [&](QPainter& painter) { paintWall(painter, look); });
 }
 
