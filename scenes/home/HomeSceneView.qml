@@ -51,6 +51,11 @@ Item {
             panel: view.home.MysterAnimationPanel
         }
 
+        StorePanelView { panel: view.home.StorePanel }
+        SettingsPanelView { panel: view.home.SettingsPanel }
+        RulesPanelView { panel: view.home.RulesPanel }
+        FeedbackPanelView { panel: view.home.Feedbackpanel }
+
         WhileShown {
             shown: view.home.loginPanel.active
 

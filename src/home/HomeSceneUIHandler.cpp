@@ -35,6 +35,7 @@ void HomeSceneUIHandler::onStart()
     startRoutine(GiftPanel.watchWaitingGifts());
     TAV_GameVar::platform = "ANDROID";
     loginPanel.setActive(LoginPanel::isDue());
+    StorePanel.CheckAndLoadStore();
 }
 
 void HomeSceneUIHandler::consumeArrivalFlags()
@@ -63,7 +64,7 @@ void HomeSceneUIHandler::updateUI()
 
 void HomeSceneUIHandler::UpdateSettingsUI()
 {
-    updateUI();
+    SettingsPanel.UpdateSettingsUI();
 }
 
 void HomeSceneUIHandler::InitilizerewardData()
@@ -142,6 +143,19 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
     } else if (name == "fblogin") {
         CoreFaceBook::instance->LoginFacebook();
         updateUI();
+    } else if (name == "feedback") {
+        if (Gates::passNetwork())
+            Feedbackpanel.Display();
+    } else if (name == "store") {
+        if (Gates::passNetwork()) {
+            track("Clicked_Store");
+            StorePanel.Display();
+        }
+    } else if (name == "settings") {
+        track("Clicked_Settings");
+        SettingsPanel.Display();
+    } else if (name == "rules") {
+        RulesPanel.Display();
     } else if (name == "moregames") {
         GeneralFX::instance->showMoreGamespop();
     } else if (name == "back") {
@@ -182,7 +196,7 @@ bool HomeSceneUIHandler::onBack()
 
 void HomeSceneUIHandler::goBack()
 {
-    const std::initializer_list<HomePanel*> panels{&BounsPanel, &GiftPanel, &RankPanel, &DailyTaskPanel};
+    const std::initializer_list<HomePanel*> panels{&BounsPanel, &StorePanel, &GiftPanel, &RulesPanel, &RankPanel, &SettingsPanel, &Feedbackpanel, &DailyTaskPanel};
     if (std::ranges::none_of(panels, &Component::isActive)) {
         GeneralFX::instance->ShowDialog(
             "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});

@@ -7,6 +7,10 @@
 #include "home/lobbies/HomeSceneTournment.h"
 #include "home/lobbies/PrivateRoomLogic.h"
 #include "home/panels/HomeSceneRank.h"
+#include "home/panels/HomeSceneFeedback.h"
+#include "home/panels/HomeSceneRules.h"
+#include "home/panels/HomeSceneSettings.h"
+#include "home/panels/HomeSceneStore.h"
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
@@ -43,6 +47,10 @@ class HomeSceneUIHandler : public Component, public HomeLink {
     CHILD(SpinWheelAnimation, SpinwheelPanel)
     CHILD(MysteryGiftAnimation, MysterAnimationPanel)
 
+    CHILD(HomeSceneStore, StorePanel)
+    CHILD(HomeSceneRules, RulesPanel)
+    CHILD(HomeSceneFeedback, Feedbackpanel)
+    CHILD(HomeSceneSettings, SettingsPanel, RulesPanel, Feedbackpanel)
     CHILD(LoginPanel, loginPanel)
 
 public:

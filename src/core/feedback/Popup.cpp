@@ -4,8 +4,10 @@ void Popup::close()
 {
     if (!isActive())
         return;
-    destroy();
+    hide();
     emit closed();
+    // Not with the frame: its view, which Qt deletes later, reads it until then.
+    deleteLater();
 }
 
 void Popup::closeAfter(double delay)

@@ -19,6 +19,11 @@ struct Verdict {
     RECORD(success)
 };
 
+bool isAccepted(const HttpReply& reply)
+{
+    return reply.isSuccess() && fromJson<Verdict>(reply.body).value_or(Verdict()).success;
+}
+
 Pending<HttpReply> get(const QString& url)
 {
     return Platform::get().http->get(url);
@@ -151,7 +156,7 @@ Routine CoreWebAPI::FeedbackAllMessage()
     platformLog("chat list" + QString::number(chatlist.size()));
 }
 
-Routine CoreWebAPI::SubmitFeekback(QString feedbackMessage) const
+Routine CoreWebAPI::SubmitFeekback(QString feedbackMessage, std::function<void(bool accepted)> done) const
 {
     const QString body = toJson(FeedbackPayload{.appid = GameAppId,
                                                 .userid = LocalPlayer::_serverID,
@@ -159,14 +164,16 @@ Routine CoreWebAPI::SubmitFeekback(QString feedbackMessage) const
                                                 .message = feedbackMessage,
                                                 .language = "Android",
                                                 .messagetype = "1"});
-    co_await sendJson("POST", urls.urlFeedback, body);
+    const HttpReply reply = co_await sendJson("POST", urls.urlFeedback, body);
+    if (done)
+        done(isAccepted(reply));
 }
 
 Routine CoreWebAPI::SendFriendGift(Gift gift, std::function<void(bool accepted)> done) const
 {
     const HttpReply reply = co_await sendJson("POST", urls.urlSendGift, toJson(gift));
     if (done)
-        done(reply.isSuccess() && fromJson<Verdict>(reply.body).value_or(Verdict()).success);
+        done(isAccepted(reply));
 }
 
 Routine CoreWebAPI::GetReceivedGifts(QString userID)

@@ -37,7 +37,8 @@ public:
 
     /// Empties `chatlist`, and fills it from the reply.
     Routine FeedbackAllMessage();
-    Routine SubmitFeekback(QString feedbackMessage) const;
+    /// `done` learns whether the server accepted the message.
+    Routine SubmitFeekback(QString feedbackMessage, std::function<void(bool accepted)> done = {}) const;
 
     /// `done` learns false when the gift did not reach the server or the server refused it.
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;

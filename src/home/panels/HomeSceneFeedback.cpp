@@ -1,0 +1,97 @@
+#include "home/panels/HomeSceneFeedback.h"
+
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr double kPollSeconds = 5;
+
+/// Laying out a text takes time in proportion to its length, which the server chooses.
+constexpr int kLongestShownMessage = 2000;
+
+} // namespace
+
+void HomeSceneFeedback::onShown()
+{
+    feedbackText = QString();
+    sending_.clear();
+    messages.clear();
+    loading = true;
+    startRoutine(GetChatMessage());
+}
+
+Routine HomeSceneFeedback::GetChatMessage()
+{
+    for (;;) {
+        co_await CoreWebAPI::instance->FeedbackAllMessage();
+        co_await seconds(kPollSeconds);
+        setChatMessages();
+    }
+}
+
+void HomeSceneFeedback::setChatMessages()
+{
+    const QList<FeedbackPayload> chat = std::exchange(CoreWebAPI::instance->chatlist, {});
+    for (int row = 0; row < messages.count(); ++row)
+        platformLog("chat delete");
+    platformLog("panel chat msg" + QString::number(chat.size()));
+
+    QList<ChatRow> rows;
+    for (const FeedbackPayload& entry : chat) {
+        const QString message = entry.message.left(kLongestShownMessage);
+        if (entry.messagetype == "1")
+            rows.prepend({LocalPlayer::_name + ": " + message, true});
+        else if (entry.messagetype == "2")
+            rows.prepend({"Admin: " + message, false});
+        platformLog("chat added");
+    }
+    messages.assign(rows);
+    loading = false;
+    platformLog("generating chat msg");
+}
+
+void HomeSceneFeedback::OnUIButtonClick(const QString& name)
+{
+    GeneralFX::instance->PlayClip("buttonclick");
+    if (name == "feedback")
+        submit();
+    else if (name == "back")
+        hide();
+}
+
+void HomeSceneFeedback::submit()
+{
+    const QString message = feedbackText;
+    if (message.isEmpty())
+        GeneralFX::instance->ShowToast("Feedback cannot be empty!", 2);
+    else if (message.size() < kShortestMessage || message.size() > kLongestMessage)
+        GeneralFX::instance->ShowToast("Messsage length must be in 10-50 characters including spaces!", 2);
+    else if (message != sending_)
+        startRoutine(SubmittingFeedbackProcess(message));
+}
+
+Routine HomeSceneFeedback::SubmittingFeedbackProcess(QString message)
+{
+    sending_ = message;
+    co_await seconds(1);
+
+    bool accepted = false;
+    const std::function<void(bool)> noteVerdict = [&accepted](bool verdict) { accepted = verdict; };
+    if (CoreSocket::CheckNetwork())
+        co_await CoreWebAPI::instance->SubmitFeekback(message, noteVerdict);
+
+    if (accepted) {
+        GeneralFX::instance->ShowToast("Message submitted. ", 5);
+        co_await realSeconds(1);
+        if (feedbackText.get() == message)
+            feedbackText = QString();
+    } else {
+        GeneralFX::instance->ShowToast("You're Not connected to Internet", 2);
+    }
+    if (sending_ == message)
+        sending_.clear();
+}

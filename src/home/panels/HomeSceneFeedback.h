@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/HomePanel.h"
+
+/// One message of the conversation, as the panel shows it.
+struct ChatRow {
+    Q_GADGET
+    FIELD(QString, line)
+    FIELD(bool, fromPlayer)
+};
+
+/// The player's conversation with the game's operator, which lives on the server only.
+class HomeSceneFeedback : public HomePanel {
+    Q_OBJECT
+    QML_VIEW_STATE
+    Q_PROPERTY(int longestMessage READ longestMessage CONSTANT FINAL)
+
+    /// The newest first.
+    ROWS(ChatRow, messages)
+    OBSERVABLE(bool, loading)
+    OBSERVABLE(QString, feedbackText)
+
+public:
+    using HomePanel::HomePanel;
+
+    static int longestMessage() { return kLongestMessage; }
+
+    Q_INVOKABLE void edit(const QString& text) { feedbackText = text; }
+    Q_INVOKABLE void OnUIButtonClick(const QString& name);
+
+private:
+    static constexpr int kShortestMessage = 10;
+    static constexpr int kLongestMessage = 50;
+
+    void onShown() override;
+
+    Routine GetChatMessage();
+    void setChatMessages();
+    void submit();
+    Routine SubmittingFeedbackProcess(QString message);
+
+    /// What is on its way, so that a second tap does not post it twice.
+    QString sending_;
+};
