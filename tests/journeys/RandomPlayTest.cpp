@@ -1,17 +1,12 @@
 #include "engine/Random.h"
 #include "journeys/Processes.h"
+#include "support/LongRun.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 namespace {
-
-/// For a longer run, set ZENDRAL_RANDOM_ACTIONS; ZENDRAL_RANDOM_SEED gives other games.
-int setting(const char* name, int fallback)
-{
-    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
-}
 
 /// A player who taps whatever can be tapped, on a device that misbehaves.
 class Monkey {
@@ -102,7 +97,7 @@ class RandomPlay : public testing::TestWithParam<const char*> {};
 TEST_P(RandomPlay, NeverCrashesWarnsOrTrapsThePlayer)
 {
     constexpr int actionsInAStretch = 200;
-    const int seed = setting("ZENDRAL_RANDOM_SEED", 1);
+    const int seed = LongRun::seed();
     const DevServerProcess server({"--speed", "40", "--seed", QString::number(seed)});
     PilotProcess game({.server = &server,
                        .options = {"--tables", GetParam(), "--seed", QString::number(seed)},
@@ -111,7 +106,7 @@ TEST_P(RandomPlay, NeverCrashesWarnsOrTrapsThePlayer)
     game.reachHome();
 
     Monkey monkey(game, seed);
-    for (int action = 1; action <= setting("ZENDRAL_RANDOM_ACTIONS", 600); ++action) {
+    for (int action = 1; action <= LongRun::length(600); ++action) {
         monkey.act();
         if (action % actionsInAStretch == 0) {
             ASSERT_TRUE(monkey.findsTheWayHome())

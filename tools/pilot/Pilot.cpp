@@ -122,7 +122,7 @@ void Pilot::await(const QString& secondsAndName)
 void Pilot::home(const QString&)
 {
     const auto isHome = [this] {
-        for (const char* obstacle : {"ok", "guest"}) {
+        for (const char* obstacle : {"ok", "no", "guest"}) {
             if (screen_.canTap(obstacle))
                 screen_.tap(obstacle);
         }

@@ -1,0 +1,195 @@
+#include "app/HomeScene.h"
+#include "app/MultiplayerScene2D.h"
+#include "app/MultiplayerScene3D.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+#include "support/LongRun.h"
+
+#include "Mutator.h"
+
+namespace {
+
+constexpr Chips kStart = 10'000;
+constexpr Chips kStake = 100;
+constexpr int kMessagesInAVisit = 50;
+
+const QString kMe =
+    R"({"server_id":"7","token":"7","balance":10000,"fb_id":"f7","name":"Me","level":1,"avatar_id":2})";
+const QString kBot =
+    R"({"server_id":"9","token":"A","balance":500,"fb_id":"","name":"<BACCARAT_BOT>3","level":4})";
+const QString kTableInfo =
+    R"({"type":"table_info","max_bet":5000,"chips":[100,500,1000,2000],"card":"2","can_bet":true,
+    "is_private":true,"players":[)" +
+    kMe + "," + kBot + R"(],"bets_t":["A"],"bets_l":["tiep"],"bets_v":[100]})";
+
+QString betOf(const QString& event, const QString& player)
+{
+    return R"({"type":")" + event + R"(","player":)" + player + R"(,"bet_name":"playerp","bet_value":100})";
+}
+
+/// Each of these would change the local player's balance if it were accepted.
+const QStringList kMovesChips{
+    betOf("player_bet", kMe),
+    betOf("BACCARAT_BET", kMe),
+    R"({"type":"player_clear","player":)" + kMe + R"(,"bet_name":"playerp"})",
+    R"({"type":"BACCARAT_CLEAR","player":)" + kMe + R"(,"bet_name":"playerp"})",
+    R"({"type":"player_clear_all","TOKEN":"7"})",
+    R"({"type":"BACCARAT_CLEAR_ALL","TOKEN":"7"})",
+    R"({"type":"DICE_ROLLED","CARDS":["c4","d5","00","h1","s2","00"]})",
+    R"({"type":"ROUND_BALANCE","TOKEN":"7","BALANCE":77777})",
+    R"({"type":"table_update","players":[)" + kMe + "]}",
+    kTableInfo,
+};
+
+const QStringList kRoomMessages =
+    kMovesChips +
+    QStringList{
+        betOf("player_bet", kBot),
+        betOf("BACCARAT_BET", kBot),
+        R"({"type":"round_started"})",
+        R"({"type":"ROUND_STARTED"})",
+        R"({"type":"COLLECT_CARD"})",
+        R"({"type":"CLOCK","TIME":3,"TOTAL":25})",
+        R"({"type":"player_joined","player":)" + kBot + "}",
+        R"({"type":"player_left","player":"A"})",
+        R"({"type":"PLAYER_LEFT","player":"A"})",
+        R"({"type":"timestamp","timestamp":"2026-03-02T18:00:00"})",
+        R"({"type":"Bot_Stats","botname":"Mara","botBalance":"500","botLevel":"4","totalbets":"9","rank":"3"})",
+        R"({"type":"game_over"})",
+    };
+
+const QStringList kHomeMessages{
+    R"({"type":"valid_info"})",
+    R"({"type":"static_lobby_info","rooms":[{"name":"R","max_bet":5000,"max_players":5,"active_players":4}]})",
+    R"({"type":"join_static_room","success":false,"msg":"No"})",
+    R"({"type":"join_tournment","success":false,"msg":"No"})",
+    R"({"type":"create_private_room","success":true,"room_name":"1234","room_index":1})",
+    R"({"type":"join_private_room","success":false,"msg":"No","room_index":1})",
+    R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room1"})",
+};
+
+const QString kAccount = R"({"id":7,"userid":"f7","username":"Me","balance":"500","level":"3","avatar_id":"1",
+    "multibalance":"5","userstats":"{\"TRoundNo\":4}","login_count":"2","gameplayedOffline":"1","gameplayedonline":"1",
+    "_rewarddata":"{}","_rewardsatus":"{}","_rewardprevious":"{}","_activetask1":"0","_activetask4":"9"})";
+
+/// A good reply to the request at this address.
+QString replyTo(const QString& address)
+{
+    QString payload = kAccount;
+    if (address.contains("leaderboard"))
+        payload = "[" + kAccount + "," + kAccount + "]";
+    else if (address.contains("sendgift"))
+        payload = R"([{"giftid":1,"giftname":"500","giftfrom":"f8","from_username":"Mara","gifttype":1}])";
+    else if (address.contains("feedbackhistory"))
+        payload = R"([{"message":"Hello there","messagetype":"1"},{"message":"Hello","messagetype":"2"}])";
+    return R"({"message":"3","success":true,"timeleft":"2026-03-02T00:00:00","payload":)" + payload + "}";
+}
+
+/// Visits a scene again and again while the server talks nonsense. The sanitizers are the judges.
+class MutatedMessages : public GameTest {
+protected:
+    MutatedMessages()
+    {
+        spawn<GameRewards>();
+        spawn<GiftCourier>();
+        engine.scenes().add<HomeScene>("HomeScene");
+        engine.scenes().add<MultiplayerScene3D>("MultiplayerScene3D");
+        engine.scenes().add<MultiplayerScene2D>("MultiplayerScene2D");
+        TAV_GameVar::IsLogActive = false;
+    }
+
+    void enter(const QString& scene)
+    {
+        engine.scenes().leaveScene();
+        LocalPlayer::_serverID = "7";
+        LocalPlayer::setBalance(kStart);
+        LocalPlayer::setLevelProgress(0);
+        TAV_GameVar::joinedUpperLimit = 5000;
+        CoreSocket::instance->CreateAndConnectSocket();
+        Scenes::load(scene);
+        frame();
+    }
+
+    void sitDownAndBet(const QString& room)
+    {
+        enter(room);
+        const QStringList opening{kTableInfo, R"({"type":"round_started"})", R"({"type":"ROUND_STARTED"})",
+                                  betOf("player_bet", kMe), betOf("BACCARAT_BET", kMe)};
+        for (const QString& message : opening)
+            deliver(message);
+        ASSERT_EQ(LocalPlayer::balance(), kStart - kStake);
+    }
+
+    void deliver(const QString& message)
+    {
+        platform.fakeSockets.feed(message);
+        platform.fakeSockets.takeSent();
+        for (const auto& request : std::exchange(platform.fakeHttp.requests, {}))
+            request.reply.complete({.status = 200, .body = mutator.mutate(replyTo(request.url)).toUtf8()});
+        do
+            engine.runFrame(0.3);
+        while (mutator.oneIn(2));
+    }
+
+    void forEachVisit(const std::function<void()>& visit)
+    {
+        for (int sent = 0; sent < LongRun::length(1500) && !HasFailure(); sent += kMessagesInAVisit)
+            visit();
+    }
+
+    Mutator mutator{static_cast<quint64>(LongRun::seed())};
+};
+
+class MutatedRoomMessages : public MutatedMessages, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MutatedRoomMessages, NeverCrashTheRoom)
+{
+    forEachVisit([this] {
+        sitDownAndBet(GetParam());
+        for (int sent = 0; sent < kMessagesInAVisit; ++sent) {
+            if (auto* profile = engine.scenes().scene()->findChild<RoomProfilePanel*>();
+                profile && mutator.oneIn(8))
+                profile->PlayerBoxClick(sent % 3);
+            deliver(mutator.mutate(mutator.anyOf(kRoomMessages)));
+            EXPECT_GE(LocalPlayer::balance(), 0);
+        }
+    });
+}
+
+TEST_P(MutatedRoomMessages, MoveNoChipWhenTheyAreRejected)
+{
+    forEachVisit([this] {
+        sitDownAndBet(GetParam());
+        for (int sent = 0; sent < kMessagesInAVisit && !HasFailure(); ++sent) {
+            const QString message = mutator.corrupt(mutator.anyOf(kMovesChips));
+            deliver(message);
+            EXPECT_EQ(LocalPlayer::balance(), kStart - kStake) << message.toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, MutatedRoomMessages, testing::Values("MultiplayerScene3D", "MultiplayerScene2D"),
+                         [](const auto& room) { return room.param; });
+
+TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
+{
+    const QStringList panels{"multiplayer", "tournment", "privateroom", "rank",
+                             "stats",       "gift",      "feedback",    "dailytask"};
+    forEachVisit([&] {
+        LocalPlayer::setLoggedIn(true);
+        LocalPlayer::_facebookID = "f7";
+        enter("HomeScene");
+        for (int sent = 0; sent < kMessagesInAVisit && HomeSceneUIHandler::Instance; ++sent) {
+            if (mutator.oneIn(3))
+                HomeSceneUIHandler::Instance->OnUIButtonClick(mutator.anyOf(panels));
+            deliver(mutator.mutate(mutator.anyOf(kHomeMessages)));
+        }
+        EXPECT_EQ(LocalPlayer::balance(), kStart);
+    });
+}
+
+} // namespace

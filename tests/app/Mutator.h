@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Random.h"
+
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+/// Spoils well-formed messages, reproducibly.
+class Mutator {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit Mutator(quint64 seed) : random_(seed) {}
+
+    template <class List>
+    const auto& anyOf(const List& list)
+    {
+        return list[random_.range(0, static_cast<qint64>(list.size()))];
+    }
+
+    bool oneIn(int odds) { return random_.range(0, odds) == 0; }
+
+    /// Anything from the message itself to garbage.
+    QString mutate(const QString& message)
+    {
+        Json json = Json::parse(message.toStdString());
+        while (!oneIn(3)) {
+            const Json::json_pointer place = anyPlaceIn(json);
+            if (oneIn(4) && json[place.parent_pointer()].is_object())
+                json[place.parent_pointer()].erase(place.back());
+            else
+                json[place] = anyOf(json[place].is_string() && !oneIn(5) ? kOddTexts : kOddValues);
+            if (json.empty())
+                break;
+        }
+        QString text = QString::fromStdString(json.dump());
+        if (oneIn(10))
+            text[random_.range(0, text.size())] = QChar(static_cast<char16_t>(random_.range(1, 0x250)));
+        return text;
+    }
+
+    /// A message that no reader may accept: cut short, or with a list of objects where a plain value belongs.
+    QString corrupt(const QString& message)
+    {
+        if (oneIn(3))
+            return message.left(random_.range(1, message.size()));
+        Json json = Json::parse(message.toStdString());
+        json[anyPlaceIn(json)] = Json::parse("[[{}]]");
+        return QString::fromStdString(json.dump());
+    }
+
+private:
+    /// A plain value, or now and then the list or object that holds it.
+    Json::json_pointer anyPlaceIn(const Json& json)
+    {
+        const Json flat = json.flatten();
+        const Json::json_pointer leaf(
+            std::next(flat.begin(), random_.range(0, static_cast<qint64>(flat.size()))).key());
+        return oneIn(6) && !leaf.parent_pointer().empty() ? leaf.parent_pointer() : leaf;
+    }
+
+    static inline const Json kOddValues =
+        Json::parse(R"([null, true, 0, -1, -2, 5, 17, 2147483647, -2147483648,
+        9223372036854775807, -9223372036854775808, 18446744073709551615, 1e300, 0.5, "7", [], {}, [1], [""], [{}]])");
+    static inline const Json kOddTexts =
+        Json::parse(R"(["", " ", "0", "-1", "7", "A", "00", "h0000", "x9", "bonus",
+        "playerp", "playerp9", "9223372036854775807", "-9223372036854775808", "99999999999999999999", "%1 {0}",
+        "<BACCARAT_BOT>", "<BACCARAT_BOT>-3", "<BACCARAT_BOT>99999999999", "<img src=x>", "{", "../..", "\u0000",
+        "{\"TBetAmt\":1,\"TwinAmt\":9223372036854775807}", "9999-12-31T23:59:59"])");
+
+    RandomSource random_;
+};
