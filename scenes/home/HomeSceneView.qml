@@ -39,6 +39,7 @@ Item {
         TournamentView { panel: view.home.TournmentPanel }
         PrivateRoomView { panel: view.home.privateRoomPanel; forFriends: view.home.privateRoom }
 
+        StatisticsPanelView { panel: view.home.StatisticsPanel }
         DailyTaskPanelView { panel: view.home.DailyTaskPanel }
         GiftPanelView { panel: view.home.GiftPanel }
         RankPanelView { panel: view.home.RankPanel }

@@ -11,6 +11,8 @@ Item {
     property real coinSize: 44
     property int duration: 900
     property real time: 1
+    // The coins leave fast and lose speed, while their fall gathers it.
+    readonly property real thrown: 1 - Math.pow(1 - time, 3)
 
     function play() {
         flight.restart();
@@ -36,11 +38,11 @@ Item {
 
             required property int index
             // Irrational steps scatter the coins evenly without any chance.
-            readonly property real heading: Math.PI * (0.08 + 0.84 * (index * 0.618 % 1))
+            readonly property real heading: Math.PI * (index * 0.618 % 1)
             readonly property real speed: burst.reach * (1 + index * 0.414 % 1)
 
-            x: speed * Math.cos(heading) * burst.time - width / 2
-            y: (1.9 * burst.reach * burst.time - 1.3 * speed * Math.sin(heading)) * burst.time - height / 2
+            x: speed * Math.cos(heading) * burst.thrown - width / 2
+            y: 1.5 * burst.reach * burst.time * burst.time - 0.7 * speed * Math.sin(heading) * burst.thrown - height / 2
             height: burst.coinSize
             width: burst.coinSize
             art: "prizes/coin"

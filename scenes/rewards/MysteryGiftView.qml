@@ -82,7 +82,7 @@ WhileShown {
             coinSize: 72
             count: 28
             duration: 1400
-            reach: 480
+            reach: 400
         }
 
         PrizeRibbon {

@@ -35,7 +35,7 @@ Item {
         coinSize: 84
         count: 44
         duration: 1500
-        reach: 640
+        reach: 520
     }
 
     Item {

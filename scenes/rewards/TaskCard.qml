@@ -138,6 +138,6 @@ RowCard {
         id: burst
 
         anchors.centerIn: button
-        reach: 170
+        reach: 120
     }
 }

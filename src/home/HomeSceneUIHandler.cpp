@@ -58,6 +58,8 @@ void HomeSceneUIHandler::updateUI()
     prizes.CheckAndSetMysteryGift();
     prizes.CheckSpinWheelTimeAndSet();
     DailytaskCheckAndSet();
+    if (StatisticsPanel.isActive())
+        StatisticsPanel.DisplayStatistics();
     if (AskForRating())
         GeneralFX::instance->ShowRatingPopUp();
 }
@@ -135,6 +137,8 @@ void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
         SpinwheelPanel.Display();
     } else if (name == "bouns") {
         openBonus();
+    } else if (name == "stats") {
+        StatisticsPanel.Display();
     } else if (name == "dailytask") {
         DailyTaskPanel.Display();
     } else if (name == "gift") {
@@ -196,7 +200,7 @@ bool HomeSceneUIHandler::onBack()
 
 void HomeSceneUIHandler::goBack()
 {
-    const std::initializer_list<HomePanel*> panels{&BounsPanel, &StorePanel, &GiftPanel, &RulesPanel, &RankPanel, &SettingsPanel, &Feedbackpanel, &DailyTaskPanel};
+    const std::initializer_list<HomePanel*> panels{&BounsPanel, &StorePanel, &GiftPanel, &RulesPanel, &RankPanel, &SettingsPanel, &Feedbackpanel, &StatisticsPanel, &DailyTaskPanel};
     if (std::ranges::none_of(panels, &Component::isActive)) {
         GeneralFX::instance->ShowDialog(
             "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});

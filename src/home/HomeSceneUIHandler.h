@@ -11,6 +11,7 @@
 #include "home/panels/HomeSceneRules.h"
 #include "home/panels/HomeSceneSettings.h"
 #include "home/panels/HomeSceneStore.h"
+#include "home/panels/HomeSceneStatistics.h"
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
@@ -40,6 +41,7 @@ class HomeSceneUIHandler : public Component, public HomeLink {
     CHILD(PrivateRoomLogic, privateRoomPanel)
     CHILD(HomeScenePrivateRoom, privateRoom)
 
+    CHILD(HomeSceneStatistics, StatisticsPanel)
     CHILD(HomeSceneDailyTask, DailyTaskPanel)
     CHILD(HomeSceneGift, GiftPanel)
     CHILD(HomeSceneRank, RankPanel)

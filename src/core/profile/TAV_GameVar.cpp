@@ -11,6 +11,11 @@
 
 OtherPlayerHeader TAV_GameVar::PlayerData;
 
+int TAV_GameVar::tablesUnlockedAt(qint64 level)
+{
+    return static_cast<int>(std::ranges::upper_bound(TableLockArray, level) - TableLockArray.begin());
+}
+
 bool TAV_GameVar::unlocksTable(qint64 level)
 {
     return std::binary_search(TableLockArray.begin(), TableLockArray.end(), level);

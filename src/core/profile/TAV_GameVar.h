@@ -21,6 +21,7 @@ public:
 
     /// Whether reaching exactly this level opens a table.
     static bool unlocksTable(qint64 level);
+    static int tablesUnlockedAt(qint64 level);
 
     /// Writes one diagnostic line while IsLogActive is set.
     static void LogString(const QString& text);

@@ -6,8 +6,6 @@
 #include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
 
-#include <algorithm>
-
 namespace {
 
 template <typename Record>
@@ -75,8 +73,7 @@ QList<int> GameRewards::CheckforRewardStatus()
 RewardLadder GameRewards::ladder()
 {
     const qint64 level = LocalPlayer::level();
-    const qint64 rooms =
-        std::ranges::count_if(TAV_GameVar::TableLockArray, [level](int lock) { return lock <= level; });
+    const qint64 rooms = TAV_GameVar::tablesUnlockedAt(level);
     return {RewardsTaskVariable, RewardStatusEnum, Rewardprevious, {.level = level, .roomsUnlocked = rooms}};
 }
 
