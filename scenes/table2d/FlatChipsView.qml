@@ -26,8 +26,8 @@ Item {
             id: face
 
             anchors.centerIn: parent
-            height: 50
-            width: 50
+            height: 46
+            width: 46
             art: "chips/chip" + chip.tier
         }
     }

@@ -66,9 +66,9 @@ Item {
         }
         Picture {
             x: -width / 2
-            y: 24 - height
-            height: 780
-            width: 200
+            y: 36 - height
+            height: 624
+            width: 160
             art: "dealing/hand"
             opacity: view.hand.shown ? 1 : 0
             // The arm swings from a shoulder behind the tray.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 import Zendral
 
 // What both 2D scenes have under their controls: the table from above, with all that lies on it.
@@ -28,21 +27,10 @@ Item {
         Repeater {
             model: view.display.chips.litSpots
 
-            Shape {
-                id: glow
-
+            FlatSpotGlow {
                 required property string modelData
 
-                ShapePath {
-                    fillColor: Qt.alpha(Theme.brightGold, 0.34)
-                    joinStyle: ShapePath.RoundJoin
-                    strokeColor: Theme.brightGold
-                    strokeWidth: 6
-
-                    PathPolyline {
-                        path: FlatLayout.outline(glow.modelData)
-                    }
-                }
+                outline: FlatLayout.outline(modelData)
             }
         }
         Repeater {

@@ -22,7 +22,7 @@ QPointF centreOf(CardSlot slot)
 /// Where the hand no longer covers the slot's card.
 QPointF clearOf(CardSlot slot)
 {
-    return centreOf(slot) - QPointF(0, FlatLayout::cardRect(slot).height() / 2);
+    return centreOf(slot) - QPointF(0, FlatLayout::cardRect(slot).height() * 0.6);
 }
 
 } // namespace

@@ -116,10 +116,10 @@ struct Printing {
 
         const bool isMain = line == BetLine::Player || line == BetLine::Banker;
         const Sector text = layout.words(line, kLocalSeat);
-        writeOnArc(painter, print.name, text, area.midRadius() + (isMain ? 0.9 : -0.4) * unit,
+        writeOnArc(painter, print.name, text, area.midRadius() + (isMain ? 0.5 : -0.6) * unit,
                    {titleFont(isMain ? 7 : 1), (isMain ? 8.6 : 5.2) * unit, kIvory});
-        writeOnArc(painter, print.odds, text, area.midRadius() + (isMain ? 4.9 : 4.1) * unit,
-                   {feltFont("Inter", QFont::DemiBold, 2), 2.9 * unit, kBrightGold});
+        writeOnArc(painter, print.odds, text, area.midRadius() + (isMain ? 5.1 : 4.3) * unit,
+                   {feltFont("Inter", QFont::DemiBold, 0), 3.75 * unit, kBrightGold});
     }
 
     void paintOtherSpot(BetLine line, SeatNumber seat) const
