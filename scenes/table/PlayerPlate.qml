@@ -22,7 +22,8 @@ Plate {
     }
     Column {
         anchors { left: picture.right; right: parent.right; leftMargin: 20; rightMargin: 24 }
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }
+        spacing: -2
 
         Label {
             width: parent.width

@@ -10,11 +10,16 @@ Row {
     spacing: 12
 
     component RackButton: PillButton {
+        id: button
+
         required property BettingTable table
 
-        opacity: table.canPlaceBets ? 1 : 0.55
         width: 160
         onClicked: table.OnButtonClicked(objectName)
+
+        ClosedShade {
+            visible: !button.table.canPlaceBets
+        }
     }
 
     RackButton {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Zendral
 
 // Who sits in a seat, with the round's stakes and winnings on tags above.
@@ -15,24 +14,11 @@ PlayerPlate {
     picture.socialId: labels.socialId
     picture.source: labels.portrait
 
-    Shape {
-        anchors.fill: parent
-
-        ShapePath {
-            capStyle: ShapePath.FlatCap
-            fillColor: "transparent"
-            strokeColor: Theme.brightGold
-            strokeWidth: 5
-
-            PathAngleArc {
-                centerX: plate.height / 2
-                centerY: centerX
-                radiusX: centerX - 7
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 360 * plate.labels.progressImg
-            }
-        }
+    ProgressBar {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { leftMargin: 106; rightMargin: 44; bottomMargin: 7 }
+        height: 7
+        value: plate.labels.progressImg
     }
     Badge {
         x: Math.max(0, 100 - width)
@@ -43,7 +29,7 @@ PlayerPlate {
         textColor: Theme.inkOnGold
     }
     Badge {
-        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.bottom }
+        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.top }
         implicitHeight: 32
         color: Theme.player
         text: plate.labels.Adminbox ? "Admin" : ""

@@ -79,11 +79,14 @@ Item {
             objectName: "view"
             icon: Icons.camera
             label: "Change the view"
-            opacity: hud.table.canPlaceBets ? 1 : 0.45
             visible: hud.hasView
             onClicked: {
                 hud.table.ButtonClickSound();
                 hud.viewTapped();
+            }
+
+            ClosedShade {
+                visible: !hud.table.canPlaceBets
             }
         }
         RoundButton {
@@ -140,12 +143,15 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             height: 104
             width: 250
-            opacity: hud.table.canPlaceBets ? 1 : 0.45
             primary: hud.table.canPlaceBets
             text: "Deal"
             textSize: Theme.largeText
             visible: hud.hasDeal && hud.dealShown
             onClicked: hud.dealTapped()
+
+            ClosedShade {
+                visible: !hud.table.canPlaceBets
+            }
         }
     }
 

@@ -20,9 +20,11 @@ Item {
         bot: view.scene.bot
     }
     OfflineHud {
+        dealShown: view.scene.table.canPlaceBets
         manager: view.scene.manager
         seat: view.scene.seat
         table: view.scene.table
+        onStoreTapped: view.scene.manager.GotoStore()
         onViewTapped: view.scene.presentation.DoneBetting()
     }
 }
