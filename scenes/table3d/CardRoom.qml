@@ -77,7 +77,7 @@ View3D {
         }
         materials: StageMaterial {
             destinationBlend: CustomMaterial.OneMinusSrcAlpha
-            sourceBlend: CustomMaterial.SrcAlpha
+            sourceBlend: CustomMaterial.One
         }
     }
 

@@ -15,7 +15,9 @@ Item {
         value: Qt.size(Viewport.width, Viewport.height)
     }
     CardRoom {
-        anchors.fill: parent
+        // An underlay takes its size in the window's own units, whatever the scale of its parents.
+        height: stage.height * Viewport.scale
+        width: stage.width * Viewport.scale
         presentation: stage.presentation
     }
     SpotControls {

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace {
 
@@ -38,6 +39,18 @@ double duration(const QString& text)
 QJsonObject liveProfile()
 {
     return SettingsFile::toJsonObject(ProfileKeys::entries());
+}
+
+/// From the screen if the window fits on it: on a software renderer, the window's own read-back loses
+/// the multisampling.
+QImage photograph(QQuickWindow& window)
+{
+    if (!window.screen()->geometry().contains(window.geometry()))
+        return window.grabWindow();
+    window.raise();
+    Stepper::draw(window);
+    const QImage picture = window.screen()->grabWindow(window.winId()).toImage();
+    return picture.isNull() ? window.grabWindow() : picture;
 }
 
 } // namespace
@@ -214,7 +227,7 @@ void Pilot::shot(const QString& file)
     const QDeadlineTimer patience(std::chrono::seconds(10));
     while ((!window_.isExposed() || screen_.isLoadingPictures()) && !patience.hasExpired())
         Stepper::handleEvents();
-    if (!window_.grabWindow().save(file, "PNG"))
+    if (!photograph(window_).save(file, "PNG"))
         throw CommandError{"cannot write " + file};
 }
 

@@ -19,6 +19,14 @@ void Stepper::handleEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void Stepper::draw(QQuickWindow& window)
+{
+    window.update();
+    // Past the event filter, which holds back the window's own requests.
+    QEvent request(QEvent::UpdateRequest);
+    static_cast<QObject&>(window).event(&request);
+}
+
 void Stepper::step()
 {
     engine_.runFrame(1.0 / kFramesPerSecond);

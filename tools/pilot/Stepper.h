@@ -23,6 +23,8 @@ public:
     bool play(double seconds, const std::function<bool()>& isDone = {});
 
     static void handleEvents();
+    /// Draws one whole frame now, whether or not anything has changed.
+    static void draw(QQuickWindow& window);
 
     qint64 elapsed() const override { return animatedMilliseconds_; }
 

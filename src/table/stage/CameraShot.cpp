@@ -11,14 +11,9 @@ namespace {
 constexpr QSizeF kPlateSize{300, 96};
 constexpr double kScreenMargin = 12;
 
-/// The points of the felt's plane over which the plate of a seat on the right is centred.
-struct PlateAnchors {
-    QPointF inFullView;
-    QPointF inBetView;
-};
-
-constexpr PlateAnchors kNearSeatPlate{{106, 124}, {76, 132}};
-constexpr PlateAnchors kFarSeatPlate{{208, -52}, {39, 39}};
+constexpr ScreenAnchor kNearSeatPlate{{106, 124}, {78, 132}};
+constexpr ScreenAnchor kFarSeatPlate{{208, -52}, {39, 37}};
+constexpr ScreenAnchor kTotal{{92, -78}, {22, 57}};
 
 QVector3D aheadAt(float pitch)
 {
@@ -89,14 +84,28 @@ QMatrix4x4 CameraShot::feltProjection() const
 QRectF CameraShot::plateRect(SeatNumber seat) const
 {
     const double angle = kStageLayout.wedge(seat).midAngle();
-    const PlateAnchors& anchors = std::abs(angle) < 45 ? kNearSeatPlate : kFarSeatPlate;
-    const auto seen = [&](CameraViews view, QPointF point) {
-        point.rx() *= angle < 0 ? -1 : 1;
-        return CameraShot(CameraPose::of(view), screen_).feltProjection().map(point);
-    };
-    const QPointF centre = blend(seen(CameraViews::AnimationView, anchors.inFullView),
-                                 seen(CameraViews::BetView, anchors.inBetView), pose_.closeness);
+    const QPointF centre = place(std::abs(angle) < 45 ? kNearSeatPlate : kFarSeatPlate, angle < 0);
     const double left = std::clamp(centre.x() - kPlateSize.width() / 2, kScreenMargin,
                                    screen_.width() - kScreenMargin - kPlateSize.width());
     return {{left, centre.y() - kPlateSize.height() / 2}, kPlateSize};
+}
+
+QPointF CameraShot::playerTotal() const
+{
+    return place(kTotal, true);
+}
+
+QPointF CameraShot::bankerTotal() const
+{
+    return place(kTotal, false);
+}
+
+QPointF CameraShot::place(const ScreenAnchor& anchor, bool onLeft) const
+{
+    const auto seen = [&](CameraViews view, QPointF point) {
+        point.rx() *= onLeft ? -1 : 1;
+        return CameraShot(CameraPose::of(view), screen_).feltProjection().map(point);
+    };
+    return blend(seen(CameraViews::AnimationView, anchor.inFullView),
+                 seen(CameraViews::BetView, anchor.inBetView), pose_.closeness);
 }

@@ -24,6 +24,13 @@ struct CameraPose {
 /// The vertical field of view, in degrees, for a screen of that shape.
 float fieldOfViewFor(QSizeF screen);
 
+/// The points of the felt's plane over which something on the right of the screen is centred, in the
+/// two views that a round uses.
+struct ScreenAnchor {
+    QPointF inFullView;
+    QPointF inBetView;
+};
+
 /// A pose fitted to a screen. It projects as the renderer does, but also while nothing is drawn.
 class CameraShot {
 public:
@@ -36,8 +43,12 @@ public:
 
     /// Where the plate of one of the seats 2 to 5 stands clear of every spot.
     QRectF plateRect(SeatNumber seat) const;
+    QPointF playerTotal() const;
+    QPointF bankerTotal() const;
 
 private:
+    QPointF place(const ScreenAnchor& anchor, bool onLeft) const;
+
     CameraPose pose_;
     QSizeF screen_;
     float focalLength_;

@@ -1,7 +1,6 @@
 #include "table/stage/StageCamera.h"
 
 #include "engine/GameTime.h"
-#include "table/stage/layout/TableLayout.h"
 
 Routine StageCamera::SwitchCamersView(CameraViews view)
 {
@@ -32,10 +31,4 @@ QVariantList StageCamera::plates() const
     for (SeatNumber seat = kLocalSeat + 1; seat <= kSeatCount; ++seat)
         centres.append(shot().plateRect(seat).center());
     return centres;
-}
-
-QPointF StageCamera::totalPoint(CardSlot hand) const
-{
-    const QRectF cards = kStageLayout.handRect(hand);
-    return feltProjection().map(QPointF(cards.center().x() * 0.72, cards.bottom() + 9));
 }

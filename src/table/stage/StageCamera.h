@@ -2,7 +2,6 @@
 
 #include "engine/Component.h"
 #include "engine/Viewport.h"
-#include "table/rules/Cards.h"
 #include "table/stage/CameraShot.h"
 
 /// The camera of a 3D table and its timed moves between the views.
@@ -34,15 +33,14 @@ public:
     float fieldOfView() const { return fieldOfViewFor(screen_); }
     QMatrix4x4 feltProjection() const { return shot().feltProjection(); }
     QVariantList plates() const;
-    QPointF playerTotal() const { return totalPoint(PlayerFirst); }
-    QPointF bankerTotal() const { return totalPoint(BankerFirst); }
+    QPointF playerTotal() const { return shot().playerTotal(); }
+    QPointF bankerTotal() const { return shot().bankerTotal(); }
 
 signals:
     void moved();
 
 private:
     Routine MoveCameraTo(CameraPose target, double speed);
-    QPointF totalPoint(CardSlot hand) const;
 
     CameraViews currentView_ = CameraViews::undefined;
     CameraPose pose_ = CameraPose::of(CameraViews::undefined);

@@ -49,7 +49,7 @@ ArmJoints armFor(const Joint& torso, float shoulderWidth, float side, const Deal
 
     // The elbow lies on a circle around that line; it takes the point furthest outwards and back.
     const float along = (kUpperArm * kUpperArm - kForearm * kForearm + reach * reach) / (2 * reach);
-    const QVector3D outwards(side * 0.8F, -0.3F, -0.7F);
+    const QVector3D outwards(side * 0.42F, -0.4F, -0.8F);
     const QVector3D aside = (outwards - line * QVector3D::dotProduct(outwards, line)).normalized();
     const QVector3D elbow =
         shoulder + line * along + aside * std::sqrt(std::max(kUpperArm * kUpperArm - along * along, 0.F));

@@ -26,7 +26,7 @@ QVector3D behindCard(CardSlot slot)
 
 DealerPose DealerPose::atRest()
 {
-    return {{{-21, 6, -3}, 0.15F}, {{21, 6, -3}, 0.15F}, {0, 105, 190}};
+    return {{{-17, 8, 3}, 0.2F}, {{17, 8, 3}, 0.2F}, {0, 105, 190}};
 }
 
 DealerPose DealerPose::between(const DealerPose& from, const DealerPose& to, float share)

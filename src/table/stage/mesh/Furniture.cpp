@@ -2,6 +2,7 @@
 
 #include "table/stage/layout/TableLayout.h"
 #include "table/stage/layout/TableLook.h"
+#include "table/stage/mesh/Surfaces.h"
 #include "table/stage/paint/Paint.h"
 
 #include <cmath>
@@ -47,10 +48,16 @@ Mesh classicTable(const TableLook& look)
 {
     Mesh table =
         moulding({{11, -16}, {14, -4}, {15, 0.5}, {13.6, 3.8}, {10.5, 5.2}, {6, 5.2}, {2.8, 4}, {1.4, 1.6}},
-                 {look.rail, 0.5F});
+                 {look.rail, 0.45F});
+    table.edit([](Mesh::Vertex& vertex) {
+        const float grain = 1 + 0.16F * std::sin(vertex.position.x() * 0.11F + vertex.position.y() * 2.3F);
+        vertex.tint *= QVector4D(grain, grain, grain, 1);
+    });
+    table.add(moulding({{8.6, 5.3}, {7.9, 5.3}}, {Paint::kGold.darker(125)}));
     table.add(moulding({{1.6, 1.5}, {0.7, 1.7}, {-0.2, 0}}, kBrass)).add(dealersBoard(look, 13, 5.4F));
     const Mesh leg =
-        Mesh::body({{-80, 6, 6}, {-72, 4, 4}, {-40, 8, 8}, {-28, 5, 5}, {-16, 9, 9}}, {look.wood, 0.4F}, 8);
+        Mesh::body({{kFloorLevel, 6, 6}, {kFloorLevel + 8, 4, 4}, {-40, 8, 8}, {-28, 5, 5}, {-16, 9, 9}},
+                   {look.wood, 0.4F}, 8);
     for (const double angle : {-72, -28, 28, 72})
         table.add(Mesh(leg).move(onFelt(kStageLayout.polar(kStageLayout.feltRadius, angle))));
     return table;
@@ -64,7 +71,7 @@ Mesh paddedTable(const TableLook& look)
                  {look.rail, 0.28F});
     table.add(moulding({{10, 1}, {1, 1}}, {look.wood, 0.2F}))
         .add(moulding({{1.2, 1}, {0.5, 1.3}, {-0.2, 0}}, kBrass))
-        .add(moulding({{-4, -80}, {-10, -70}, {-10, -16}}, {look.wood.darker(170)}))
+        .add(moulding({{-4, kFloorLevel}, {-10, kFloorLevel + 10}, {-10, -16}}, {look.wood.darker(170)}))
         .add(dealersBoard(look, 19.5F, 7.2F));
     Mesh coaster = Mesh::body({{1, 3.9F, 3.9F}, {1.7F, 3.5F, 3.5F}, {1.3F, 2.9F, 2.9F}}, kBrass);
     coaster.add(Mesh::body({{1.3F, 3, 3}, {1.31F, 0, 0}}, {kLacquer.colour}));

@@ -7,9 +7,8 @@
 namespace {
 
 constexpr float kAboveCloth = 0.15F;
-constexpr float kFloorLevel = -80;
 constexpr QVector3D kRoomCentre{0, kFloorLevel, 170};
-constexpr QVector3D kRoomRadii{640, 0, 340};
+constexpr QVector3D kRoomRadii{700, 0, 390};
 constexpr float kRoomHalfAngle = 100;
 
 /// A surface whose light is painted; `vertex` places and tints each point of its grid.
@@ -80,9 +79,9 @@ Mesh otherFeltMesh()
 
 Mesh wallMesh()
 {
-    constexpr float kTiles = 8;
+    constexpr float kTiles = 9;
     // Above its picture the wall goes on as the picture's top row, into the dark.
-    constexpr float kPictureHeight = 172;
+    constexpr float kPictureHeight = 158;
     return paintedSheet(32, 2, [](float u, float v) -> Mesh::Vertex {
         const float fromMiddle = 2 * u - 1;
         return {roomEdge(fromMiddle * kRoomHalfAngle) + QVector3D(0, 2 * v * kPictureHeight, 0),
@@ -99,7 +98,7 @@ Mesh floorMesh()
                               std::lerp(260.F, kRoomCentre.z() - kRoomRadii.z(), v));
         // Dark in the table's shadow and in the corners, and lit in a ring between them.
         const float distance = std::hypot(point.x() * 0.8F, point.z() - 30);
-        const float light = 1 - std::abs(distance - 240) / (distance < 240 ? 190.F : 380.F);
+        const float light = 1 - std::abs(distance - 220) / (distance < 220 ? 190.F : 420.F);
         return {point, {}, QVector2D(point.x(), point.z()) / kCarpetTile, grey(std::max(light, 0.25F))};
     });
 }
@@ -170,6 +169,6 @@ Mesh halo(const QPolygonF& outline, QVector4D tint, float reach)
         const QVector3D along = (corner(index + 1) - corner(index)).normalized() +
                                 (corner(index) - corner(index - 1)).normalized();
         const QVector3D outwards = QVector3D(-along.z(), 0, along.x()) * 2 / along.lengthSquared();
-        return {corner(index) + outwards * reach, {}, {}, {tint.toVector3D(), 0}};
+        return {corner(index) + outwards * reach, {}, {}, {}};
     });
 }

@@ -8,7 +8,9 @@ Mesh ownFeltMesh();
 Mesh otherFeltMesh();
 QRectF ownFeltBounds();
 
-/// The height of the wall, and the width of the two bays that its picture repeats.
+inline constexpr float kFloorLevel = -64;
+
+/// The units in which the two bays of wall, and the square of carpet, that repeat are painted.
 inline constexpr QSizeF kWallTile{300, 220};
 inline constexpr double kCarpetTile = 64;
 
@@ -25,6 +27,8 @@ inline constexpr int kChipKinds = 4;
 /// One chip, which shows the first kind in the chips' picture.
 Mesh chipMesh();
 
+/// The tints of the next two are premultiplied: without opacity, they add light.
+///
 /// Colour laid on the felt inside an outline whose points face each other in pairs, as a sector's do.
 Mesh wash(const QPolygonF& outline, QVector4D tint);
 

@@ -74,7 +74,11 @@ void writeOnArc(QPainter& painter, const QString& text, const Sector& area, doub
         QPainterPath letter;
         letter.addText(-advance / 2, 0, style.font, text[index]);
         const auto place = QTransform::fromTranslate(foot.x(), foot.y()).rotate(-angle).scale(scale, scale);
-        painter.fillPath(place.map(letter), style.colour);
+        const QPainterPath placed = place.map(letter);
+        painter.fillPath(placed, style.colour);
+        // The serif type comes in one weight, which is too fine for cloth.
+        if (style.font.weight() == QFont::Bold)
+            painter.strokePath(placed, {style.colour, 1.1 * scale});
     }
 }
 
@@ -127,14 +131,14 @@ struct Printing {
         const SpotPrint print = printOf(line);
         const Sector area = layout.spot(line, seat).shrunk(0.45 * unit);
         painter.setBrush(mixed(mixed(cloth, kInk, 0.42F), print.colour, 0.1F));
-        painter.setPen({faded(kGold, 0.42F), 0.36 * unit});
+        painter.setPen({faded(kGold, 0.34F), 0.55 * unit});
         painter.drawPolygon(area.outline());
 
         const bool isMain = line == BetLine::Player || line == BetLine::Banker;
         const double size = (isMain ? 7 : 4.8) * unit;
-        writeOnArc(
-            painter, print.shortName, layout.words(line, seat), area.midRadius() + size * 0.32,
-            {titleFont(isMain ? 5 : 0), size, faded(mixed(print.colour.lighter(160), kIvory, 0.5F), 0.66F)});
+        writeOnArc(painter, print.shortName, layout.words(line, seat), area.midRadius() + size * 0.32,
+                   {titleFont(isMain ? 5 : 0), size,
+                    mixed(cloth, mixed(print.colour.lighter(160), kIvory, 0.5F), 0.62F)});
     }
 
     void paintSeats() const
@@ -174,7 +178,7 @@ struct Printing {
     void paintCrest() const
     {
         const double baseline = layout.rowEdges.front() - 6.5 * unit;
-        const QColor ink = faded(kGold, 0.75F);
+        const QColor ink = mixed(cloth, kGold, 0.85F);
         writeOnArc(painter, "ZENDRAL", {layout.fanCentre, 0, 0, -14, 14}, baseline,
                    {titleFont(26), 6.4 * unit, ink});
         for (const double angle : {-17, 17})

@@ -71,7 +71,7 @@ QImage Pictures::ownFelt(const TableLook& look, double density)
 QImage Pictures::otherFelt(const TableLook& look, double density)
 {
     const QRectF area = kStageLayout.feltBounds();
-    return painted({area.width() * 7, area.height() * 6}, density, area, [&](QPainter& painter) {
+    return painted({area.width() * 6.4, area.height() * 5}, density, area, [&](QPainter& painter) {
         paintFelt(painter, kStageLayout, look.felt);
         paintFeltShadows(painter);
     });
@@ -79,7 +79,7 @@ QImage Pictures::otherFelt(const TableLook& look, double density)
 
 QImage Pictures::wall(const TableLook& look, double density)
 {
-    return painted(kWallTile * 2.2, density, {{0, 0}, kWallTile},
+    return painted(kWallTile * 1.9, density, {{0, 0}, kWallTile},
                    [&](QPainter& painter) { paintWall(painter, look); });
 }
 

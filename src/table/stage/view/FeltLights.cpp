@@ -17,8 +17,8 @@ QPolygonF outlineOf(const QRectF& rect)
 /// A wash of light inside the outline, and a bright rim that fades inwards and outwards.
 Mesh glow(const QPolygonF& outline, float strength)
 {
-    const QVector4D rim = tintOf(QColor(0xFF, 0xEA, 0xA0), strength);
-    return wash(outline, tintOf(Paint::kBrightGold, 0.2F * strength))
+    const QVector4D rim = tintOf(QColor(0xFF, 0xD8, 0x70), 0.5F) * strength;
+    return wash(outline, tintOf(Paint::kGold, 0) * 0.17F * strength)
         .add(halo(outline, rim, 2.4F))
         .add(halo(outline, rim, -2));
 }

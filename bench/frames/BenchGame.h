@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Game.h"
+#include "app/GameWindow.h"
+#include "frames/Measure.h"
+#include "pilot/Screen.h"
+#include "pilot/Stepper.h"
+#include "support/FakePlatform.h"
+
+/// The real game in its real window, waiting on the home screen.
+struct BenchGame {
+    BenchGame();
+
+    /// Plays until the condition holds, and gives up on the whole run if it never does.
+    void playUntil(const std::function<bool()>& isDone);
+
+    /// Plays and draws until the condition holds; returns the median frame.
+    double medianFrameUntil(const std::function<bool()>& isDone);
+
+    FakePlatform platform;
+    ManualClock clock{QDateTime({2026, 3, 2}, {18, 0})};
+    Game game{clock, 1};
+    GameWindow window{game.engine(), kWindowSize, Game::viewProperties()};
+    Stepper stepper{game.engine(), window};
+    Screen screen{window};
+};

@@ -1,0 +1,53 @@
+#include "frames/Measure.h"
+#include "frames/Scenarios.h"
+#include "pilot/Stepper.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+// The rectangle fills the window, as the card room does.
+constexpr auto kScene = R"(
+import QtQuick
+import QtQuick3D
+
+View3D {
+    anchors.fill: parent
+    renderMode: View3D.Underlay
+
+    OrthographicCamera { z: 100 }
+    Model {
+        scale: Qt.vector3d(12.8, 7.2, 1)
+        source: "#Rectangle"
+        materials: DefaultMaterial {
+            diffuseMap: Texture { source: "qrc:/art/cards/back0.svg" }
+            lighting: DefaultMaterial.NoLighting
+        }
+    }
+}
+)";
+
+} // namespace
+
+void measureFloor(double launchTime)
+{
+    QQmlEngine qml;
+    QQuickWindow window;
+    window.resize(kWindowSize);
+    QQmlComponent component(&qml);
+    component.setData(kScene, {});
+    const std::unique_ptr<QObject> scene(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(window.contentItem())}}));
+    if (!scene)
+        qFatal("%s", qPrintable(component.errorString()));
+    showFirstFrame(window);
+    report("floor.start", nowInMilliseconds() - launchTime);
+
+    QList<double> frames(400);
+    for (double& frame : frames)
+        frame = millisecondsFor([&] { Stepper::draw(window); });
+    report("floor.frame", median(frames));
+}

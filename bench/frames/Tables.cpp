@@ -1,0 +1,96 @@
+#include "app/OfflineScene3D.h"
+#include "core/profile/LocalPlayer.h"
+#include "engine/GameTime.h"
+#include "frames/BenchGame.h"
+#include "frames/Scenarios.h"
+
+namespace {
+
+void stakeEverySpotAndDeal(BenchGame& bench)
+{
+    bench.stepper.play(1.5);
+    for (const BetLine line : kBetLines) {
+        bench.screen.tap(betLineName(line));
+        bench.stepper.step();
+    }
+    bench.stepper.play(0.5);
+    bench.screen.tap("deal");
+}
+
+ZoResponse::TableInfo fullTable()
+{
+    ZoResponse::TableInfo table;
+    table.chips = {10, 50, 100, 500};
+    for (SeatNumber seat = 1; seat <= kSeatCount; ++seat) {
+        const QString id = seat == kLocalSeat ? LocalPlayer::_serverID : QString::number(2000 + seat);
+        table.players.append({.server_id = id,
+                              .token = id,
+                              .balance = 1'000'000,
+                              .name = "Guest" + id,
+                              .level = 7,
+                              .avatar_id = seat - 1});
+    }
+    return table;
+}
+
+void fillEveryPile(BenchGame& bench, const ZoResponse::TableInfo& table)
+{
+    for (const ZoResponse::ServerPlayer& player : table.players) {
+        for (int chip = 0; chip < int(kBetLines.size()) * TableFelt::kMostChipsInPile; ++chip) {
+            ZoResponse::BaccaratBet bet;
+            bet.player = player;
+            bet.bet_name = betLineName(kBetLines.at(chip % kBetLines.size()));
+            bet.bet_value = table.chips.at(chip % table.chips.size());
+            bench.platform.fakeSockets.feed("player_bet", bet);
+        }
+    }
+    bench.stepper.play(1.5);
+}
+
+} // namespace
+
+void measureTable(double /*launchTime*/)
+{
+    BenchGame bench;
+    bench.screen.tap("singleplayer");
+    bench.stepper.play(1);
+    Stepper::draw(bench.window);
+
+    const SceneDirector& scenes = bench.game.engine().scenes();
+    report("table.start", millisecondsFor([&] {
+               bench.screen.tap("table0");
+               bench.medianFrameUntil([&] { return scenes.name() == "OfflineScene3D"; });
+           }));
+
+    const BettingTable& table = qobject_cast<OfflineScene3D*>(scenes.scene())->table;
+    const auto isRoundOver = [&] { return table.canPlaceBets.get(); };
+    stakeEverySpotAndDeal(bench);
+    report("table.frame", bench.medianFrameUntil(isRoundOver));
+
+    stakeEverySpotAndDeal(bench);
+    QList<double> frames;
+    while (!isRoundOver())
+        frames.append(millisecondsFor([&] { bench.stepper.step(); }));
+    report("table.logic", median(frames));
+}
+
+void measureFullRoom(double /*launchTime*/)
+{
+    BenchGame bench;
+    LocalPlayer::_serverID = "2001";
+    TAV_GameVar::joinedRoomIndex = 1;
+    TAV_GameVar::joinedUpperLimit = 100'000;
+    Scenes::load("MultiplayerScene3D");
+    bench.stepper.play(0.5);
+
+    const ZoResponse::TableInfo table = fullTable();
+    bench.platform.fakeSockets.feed("table_info", table);
+    bench.stepper.play(0.5);
+    bench.platform.fakeSockets.feed(R"({"type":"round_started"})");
+    fillEveryPile(bench, table);
+    bench.platform.fakeSockets.feed(R"({"type":"DICE_ROLLED","CARDS":["d2","s0000","c3","h1","c000","h7"]})");
+
+    // The piles stay full until the cards have been shown and the result has been called.
+    const double end = GameTime::elapsed() + 15;
+    report("full.frame", bench.medianFrameUntil([end] { return GameTime::elapsed() > end; }));
+}
