@@ -30,7 +30,7 @@ Rectangle {
         readonly property string builtIn: portrait.avatar >= 0 && portrait.avatar <= 4 ? "avatar" + portrait.avatar : "guest"
 
         anchors { fill: parent; margins: Math.max(Theme.hairline, portrait.width / 36) }
-        source: portrait.source.toString() || remote.source || "qrc:/art/avatars/" + builtIn + ".svg"
-        sourceSize: Qt.size(side, side)
+        source: String(portrait.source) || remote.source || "qrc:/art/avatars/" + builtIn + ".svg"
+        sourceSize { width: side; height: side }
     }
 }
