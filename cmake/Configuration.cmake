@@ -5,7 +5,7 @@ set(ZENDRAL_STAGING_HOST "" CACHE STRING "Host of the staging web API; empty for
 set(ZENDRAL_REST_PORT 8000 CACHE STRING "Port of the web API")
 set(ZENDRAL_SOCKET_PORT 6868 CACHE STRING "Port of the real-time socket")
 option(ZENDRAL_STAGING "Use the staging web API" OFF)
-option(ZENDRAL_2D_TABLES "Let the lobbies load the 2D tables" OFF)
+set(ZENDRAL_TABLES 3d CACHE STRING "The tables that the lobbies load: 3d or 2d")
 
 set(ZENDRAL_GRAPH_BASE "" CACHE STRING "Address of the social graph, ending in /; empty for the web API's graph/")
 set(ZENDRAL_SPEECH_BASE "" CACHE STRING "Address of the speech service, ending in /; empty for the web API's")
@@ -33,7 +33,7 @@ function(zendral_compile_in_configuration source)
     endif()
 
     set(definitions ZENDRAL_SOCKET_PORT=${ZENDRAL_SOCKET_PORT}
-        ZENDRAL_STAGING=$<BOOL:${ZENDRAL_STAGING}> ZENDRAL_2D_TABLES=$<BOOL:${ZENDRAL_2D_TABLES}>)
+        ZENDRAL_STAGING=$<BOOL:${ZENDRAL_STAGING}> ZENDRAL_2D_TABLES=$<STREQUAL:${ZENDRAL_TABLES},2d>)
     foreach(name VERSION SERVER_HOST REST_BASE STAGING_BASE GRAPH_BASE SPEECH_BASE STORE_PAGE OTHER_GAMES
                  WEB_CLIENT_ID REWARDED_AD_UNIT INTERSTITIAL_AD_UNIT)
         list(APPEND definitions "ZENDRAL_${name}=\"${ZENDRAL_${name}}\"")

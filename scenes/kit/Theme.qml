@@ -36,7 +36,7 @@ QtObject {
         GradientStop { position: 1; color: "#0D1526" }
     }
 
-    readonly property string textFont: "Inter"
+    readonly property string textFont: "Inter Tabular"
     readonly property string titleFont: "EB Garamond 08"
     readonly property string iconFont: "FontAwesome"
 

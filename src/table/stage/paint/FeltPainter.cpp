@@ -123,7 +123,7 @@ struct Printing {
         writeOnArc(painter, print.name, text, area.midRadius() + (isMain ? 0.5 : -0.6) * unit,
                    {titleFont(isMain ? 7 : 1), (isMain ? 8.6 : 5.2) * unit, kIvory});
         writeOnArc(painter, print.odds, text, area.midRadius() + (isMain ? 5.1 : 4.3) * unit,
-                   {feltFont("Inter", QFont::DemiBold, 0), 3.75 * unit, kBrightGold});
+                   {feltFont("Inter Tabular", QFont::DemiBold, 0), 3.75 * unit, kBrightGold});
     }
 
     void paintOtherSpot(BetLine line, SeatNumber seat) const
