@@ -1,0 +1,171 @@
+#include "journeys/Processes.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+
+constexpr auto kSpeed = "6";
+constexpr auto kRoundStarted = "Round Started";
+
+/// A game that keeps the server's pace.
+class Player : public PilotProcess {
+public:
+    Player(const DevServerProcess& server, qint64 chips)
+        : PilotProcess({.server = &server, .stored = {{"_balance", QString::number(chips)}}})
+    {
+        send(QString("speed ") + kSpeed);
+        reachHome();
+    }
+
+    void signIn(const QString& name)
+    {
+        play("tap fblogin\n await 20 entry\n tap entry\n type " + name + "\n tap accept\n until 60 " + name +
+             "\n home");
+    }
+
+    /// Taps an entry of the home screen, again if the socket was not open yet, and then a control of its
+    /// lobby.
+    void choose(const QString& entry, const QString& control)
+    {
+        for (int tries = 0; tries < 30 && !attempt("await 2 " + control)["ok"].toBool(); ++tries)
+            attempt("tap " + (controls().contains("ok") ? "ok" : entry));
+        send("tap " + control);
+    }
+
+    void enter(const QString& entry, const QString& table)
+    {
+        choose(entry, table);
+        send("await 60 MultiplayerScene3D");
+    }
+
+    /// Whether a tap would reach the control. On a busy machine the game may complain of the connection
+    /// first.
+    bool reaches(const QString& control)
+    {
+        if (shows("Slow Connection") && !shows("credited back"))
+            attempt("tap ok");
+        return controls().contains(control);
+    }
+
+    bool showsBalance(qint64 chips) { return texts().contains("$" + QString::number(chips)); }
+};
+
+class Rooms : public testing::Test {
+public:
+    /// Plays all the games on until the condition holds.
+    static void play(const QList<PilotProcess*>& games, const std::function<bool()>& isDone)
+    {
+        PilotProcess::playTogether(games, 300, isDone);
+    }
+
+    static void tapWhenReached(const QList<PilotProcess*>& games, Player& player, const QString& control)
+    {
+        play(games, [&] { return player.reaches(control); });
+        player.send("tap " + control);
+    }
+
+    /// Stakes the low chip, in this round or, should that close first, in a later one.
+    static void stake(const QList<PilotProcess*>& games, Player& player, const QString& spot)
+    {
+        const qint64 before = player.balance();
+        int turns = 0;
+        play(games, [&] {
+            if (player.balance() < before)
+                return true;
+            if (turns++ % 40 == 0 && player.reaches(spot))
+                player.attempt("tap " + spot);
+            return false;
+        });
+    }
+
+    DevServerProcess server{{"--speed", kSpeed, "--seed", "3"}};
+};
+
+TEST_F(Rooms, TwoGamesSeeEachOthersBetsAndEndEachRoundWithTheServersBalances)
+{
+    Player ann(server, 50'000);
+    Player bob(server, 70'000);
+    const QList<PilotProcess*> games{&ann, &bob};
+    ann.enter("multiplayer", "room0");
+    bob.enter("multiplayer", "room0");
+
+    // The profile is the game's own reckoning; a plate takes the server's word after every round.
+    const auto agree = [&] {
+        return ann.showsBalance(ann.balance()) && bob.showsBalance(ann.balance()) &&
+               ann.showsBalance(bob.balance()) && bob.showsBalance(bob.balance());
+    };
+    for (int round = 0; round < 2; ++round) {
+        stake(games, ann, "playerp");
+        play(games, [&] { return bob.showsBalance(ann.balance()); });
+        stake(games, bob, "bankerp");
+        play(games, [&] { return ann.showsBalance(bob.balance()); });
+        play(games, [&] { return !ann.cards().first().isEmpty(); });
+        play(games, [&] { return ann.shows(kRoundStarted) && bob.shows(kRoundStarted); });
+        EXPECT_TRUE(agree()) << ann.balance() << " and " << bob.balance() << " against "
+                             << bob.texts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer)
+{
+    Player admin(server, 50'000);
+    Player byCode(server, 60'000);
+    Player invited(server, 70'000);
+    const QList<PilotProcess*> games{&admin, &byCode, &invited};
+    invited.signIn("Ivy");
+    admin.signIn("Ada");
+    const QString code = admin.profile()["_facebookID"].toString();
+
+    admin.choose("privateroom", "create");
+    admin.send("await 60 play");
+    EXPECT_THAT(admin.texts(), Contains(code));
+    admin.play("tap play\n await 60 MultiplayerScene3D");
+    byCode.choose("privateroom", "join");
+    byCode.play("await 20 entry\n tap entry\n type " + code + "\n tap enter\n await 60 MultiplayerScene3D");
+    play(games, [&] { return admin.showsBalance(60'000) && byCode.shows("ROOM CODE : " + code); });
+
+    tapWhenReached(games, admin, "invite");
+    tapWhenReached(games, admin, "friend0");
+    play(games, [&] { return invited.shows("Your friend Ada invited you to a room, Join?"); });
+    tapWhenReached(games, invited, "yes");
+    play(games, [&] { return admin.shows("In room") && invited.showsBalance(60'000); });
+    tapWhenReached(games, admin, "back");
+
+    tapWhenReached(games, admin, "seat2");
+    tapWhenReached(games, admin, "remove");
+    play(games,
+         [&] { return byCode.shows("$0 bets will be credited back") && !invited.showsBalance(60'000); });
+    byCode.play("await 5 ok\n tap ok\n await 5 HomeScene");
+    EXPECT_EQ(byCode.balance(), 60'000);
+}
+
+TEST_F(Rooms, ATournamentIsEnteredAndCounted)
+{
+    Player ann(server, 50'000);
+    ann.enter("tournment", "tier0");
+    stake({&ann}, ann, "playerp");
+    tapWhenReached({&ann}, ann, "exit");
+    ann.play("await 5 yes\n tap yes\n await 5 HomeScene");
+    ann.restart();
+    ann.reachHome();
+    EXPECT_THAT(ann.profile()["_playerstats"].toString().toStdString(),
+                testing::HasSubstr(R"("TourPlayNo":1)"));
+}
+
+TEST_F(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
+{
+    Player ann(server, 50'000);
+    ann.enter("multiplayer", "room0");
+    stake({&ann}, ann, "tiep");
+    server.kill();
+    ann.play("speed max\n until 60 $100 bets will be credited back\n run 14\n tap ok");
+    ann.attempt("tap ok"); // more dialogs have piled up, and the room has a moment left
+    ann.send("await 5 HomeScene");
+    ann.killAndRestart();
+    ann.reachHome();
+    EXPECT_EQ(ann.balance(), 50'000);
+}
+
+} // namespace
