@@ -28,7 +28,7 @@ WhileShown {
                 current: view.panel.showsFriends ? 1 : 0
                 names: ["global", "friends"]
                 titles: ["Global", "Friends"]
-                onChosen: index => index === 0 ? view.panel.showGlobalBoard() : view.panel.showFriendsBoard()
+                onChosen: index => view.panel.onIneerTabClick(names[index] === "global" ? 1 : 0)
             }
         ]
 

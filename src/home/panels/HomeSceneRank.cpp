@@ -63,22 +63,25 @@ void HomeSceneRank::onTabClick(int tabindex)
     GeneralFX::instance->PlayClip("buttonclick");
     istournment = tabindex == 1;
     fillOwnRow();
-    showGlobalBoard();
+    onIneerTabClick(1);
 }
 
-void HomeSceneRank::clearBoard(bool friends)
+void HomeSceneRank::onIneerTabClick(int index)
 {
     boardRoutine_.stop();
-    showsFriends = friends;
+    showsFriends = index == 0;
     isDataLoaded = false;
     Playerinfo.clear();
     rows.clear();
     details.resetPlayerInfo();
+    if (showsFriends)
+        showFriendsBoard();
+    else
+        showGlobalBoard();
 }
 
 void HomeSceneRank::showGlobalBoard()
 {
-    clearBoard(false);
     const CoreWebAPI& web = *CoreWebAPI::instance;
     const auto onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
     boardRoutine_ =
@@ -87,7 +90,6 @@ void HomeSceneRank::showGlobalBoard()
 
 void HomeSceneRank::showFriendsBoard()
 {
-    clearBoard(true);
     if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn()) {
         boardRoutine_ = startRoutine(loadFriendsBoard());
     } else {

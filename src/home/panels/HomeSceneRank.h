@@ -28,13 +28,14 @@ public:
     Q_INVOKABLE void OnRankingBtnClick(const QString& btnName);
     /// 0 is the weekly page and 1 the tournaments'.
     Q_INVOKABLE void onTabClick(int tabindex);
-    Q_INVOKABLE void showGlobalBoard();
-    Q_INVOKABLE void showFriendsBoard();
+    /// 0 is a page's board of friends and 1 its global one.
+    Q_INVOKABLE void onIneerTabClick(int index);
     Q_INVOKABLE void OnPlayerInfoClick(int rank);
 
 private:
     LeaderboardType board() const { return {istournment, showsFriends}; }
-    void clearBoard(bool friends);
+    void showGlobalBoard();
+    void showFriendsBoard();
     void OnRankingReady(const DashboardHeader& result);
     void fillOwnRow();
 

@@ -91,14 +91,14 @@ TEST_F(Leaderboards, ALateReplyOfAnotherBoardIsNeverShown)
 
 TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
 {
-    panel.showFriendsBoard();
+    panel.onIneerTabClick(0);
     answer("yes");
     run(4.1);
     EXPECT_THAT(toasts(), ElementsAre("Sorry someting went wrong,try again."));
     EXPECT_FALSE(panel.showsFriends);
 
     platform.fakeSocial.acceptLogin("77");
-    panel.showFriendsBoard();
+    panel.onIneerTabClick(0);
     platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"},{"id":"6"}]})");
     frame();
     EXPECT_EQ(platform.fakeHttp.requestsTo("/socialleaderboard").value(0).body,

@@ -19,7 +19,7 @@ struct ShowTimes {
 
 constexpr ShowTimes kRoom3D{
     .always = 14.3, .thirdCard = 2.7, .losingSeat = 1.6, .winningSeat = 2.7, .winningLine = 1};
-constexpr ShowTimes kRoom2D{.always = 22, .thirdCard = 3.5, .seat = 1.1, .winningSeat = 1};
+constexpr ShowTimes kRoom2D{.always = 19, .thirdCard = 2.3, .seat = 1.1, .winningSeat = 1.6};
 
 double timeOf(const ShowTimes& times, const RoundCards& cards, std::span<const Settlement> seats)
 {

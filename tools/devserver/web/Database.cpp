@@ -29,16 +29,17 @@ struct Regular {
     Chips balance;
     Chips winnings;
     int level;
+    int avatar;
 };
 
-constexpr std::array<Regular, 8> kRegulars{{{"Isolde Marchetti", 48'250'000, 3'120'000, 42},
-                                            {"Rafael Okonkwo", 21'900'000, 7'480'000, 35},
-                                            {"Yumiko Hale", 6'740'000, 960'000, 27},
-                                            {"Casper Lindqvist", 1'380'000, 1'540'000, 19},
-                                            {"Noor Castellan", 452'000, 88'000, 12},
-                                            {"Bastian Reyes", 96'500, 24'500, 8},
-                                            {"Wren Adeyemi", 31'200, 6'000, 5},
-                                            {"Tobias Quill", 7'400, 1'200, 2}}};
+constexpr std::array<Regular, 8> kRegulars{{{"Isolde Marchetti", 48'250'000, 3'120'000, 42, 1},
+                                            {"Rafael Okonkwo", 21'900'000, 7'480'000, 35, 2},
+                                            {"Yumiko Hale", 6'740'000, 960'000, 27, 3},
+                                            {"Casper Lindqvist", 1'380'000, 1'540'000, 19, 0},
+                                            {"Noor Castellan", 452'000, 88'000, 12, 4},
+                                            {"Bastian Reyes", 96'500, 24'500, 8, 2},
+                                            {"Wren Adeyemi", 31'200, 6'000, 5, 3},
+                                            {"Tobias Quill", 7'400, 1'200, 2, 0}}};
 
 UserSession sessionOf(const QString& name, Chips balance, int level)
 {
@@ -62,7 +63,7 @@ UserSession sessionOf(const Regular& regular)
     statistics.updateWinRate();
     UserSession session = sessionOf(regular.name, regular.balance, regular.level);
     session.userid = Person::named(regular.name).id;
-    session.avatar_id = QString::number(regular.level % 5);
+    session.avatar_id = QString::number(regular.avatar);
     session.multibalance = QString::number(regular.winnings);
     session.userstats = toJson(statistics);
     return session;
