@@ -29,14 +29,14 @@ PlayerPlate {
         textColor: Theme.inkOnGold
     }
     Badge {
-        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.top }
+        anchors { left: parent.left; verticalCenter: parent.top; verticalCenterOffset: 12 }
         implicitHeight: 32
         color: Theme.player
         text: plate.labels.Adminbox ? "Admin" : ""
     }
 
-    Column {
-        anchors { bottom: parent.top; bottomMargin: 8; horizontalCenter: parent.horizontalCenter }
+    Row {
+        anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
         spacing: 6
 
         SeatTag {
@@ -48,7 +48,8 @@ PlayerPlate {
         SeatTag {
             icon: Icons.chips
             text: plate.labels.playerTotalBetsText
-            visible: plate.labels.LoseBox
+            // A loss already names the stake.
+            visible: plate.labels.LoseBox && !plate.labels.isLoss
         }
     }
 }

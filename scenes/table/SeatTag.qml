@@ -1,7 +1,7 @@
 import QtQuick
 import Zendral
 
-// One figure of the round, in a column above a seat's plate.
+// One figure of the round, above a seat's plate.
 Rectangle {
     id: tag
 
@@ -9,7 +9,6 @@ Rectangle {
     property string text
     property color ink: Theme.ivory
 
-    anchors.horizontalCenter: parent.horizontalCenter
     implicitHeight: 42
     implicitWidth: line.implicitWidth + 36
     border { color: Theme.goldLine; width: 1 }

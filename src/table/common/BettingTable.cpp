@@ -74,6 +74,8 @@ void BettingTable::OnLineClicked(const QString& lineBtn)
     const auto line = betLineNamed(lineBtn);
     if (!line)
         return;
+    platformLog("line clicked : " + lineBtn);
+    platformLog(QString("chip click") + (canPlaceBets ? "True" : "False"));
     onSpotTapped(*line);
     if (!canPlaceBets) {
         toast("Bet Closed! Wait for the new round.", 2);

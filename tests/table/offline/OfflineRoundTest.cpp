@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "table/offline/OfflineBotSimulation.h"
@@ -58,6 +59,8 @@ TEST_F(OfflineRound, AStakeStillInTheAirIsDealtToOnceAndTheRoundIsSaved)
 
 TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
 {
+    CoreSocket::instance->connectUnlessConnecting();
+    ASSERT_TRUE(runUntil([] { return CoreSocket::instance->IsConnectionOpen(); }));
     table.OnLineClicked("tiep");
     table.history.Display();
     engine.pressBack();
@@ -70,6 +73,7 @@ TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
     run(0.2);
     EXPECT_EQ(engine.scenes().name(), "HomeScene");
     EXPECT_EQ(LocalPlayer::balance(), 9990);
+    EXPECT_EQ(platform.fakeSockets.takeSent("leave_room").size(), 1);
 }
 
 TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
