@@ -14,7 +14,7 @@ Picture {
     rotation: shining ? 40 : 0
     scale: shining ? 1.15 : 0.9
     // Soft light needs no detail, and a full-size picture would stall the frame that draws it.
-    sourceSize: Qt.size(600, 600)
+    sourceSize { height: 600; width: 600 }
 
     Behavior on opacity { NumberAnimation { duration: 250 } }
     Behavior on rotation { NumberAnimation { duration: 3000; easing.type: Easing.OutQuad } }

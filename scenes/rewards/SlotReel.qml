@@ -10,7 +10,7 @@ Rectangle {
     readonly property real rowHeight: 124
     readonly property real onPayLine: slot.reelPosition + slot.paidRow
     // The drum rocks a little after it has stopped.
-    property real rock: 0
+    property real rock
 
     clip: true
     color: Theme.ivory

@@ -21,8 +21,11 @@ WhileShown {
             anchors { verticalCenter: wheel.verticalCenter; right: wheel.left; rightMargin: 72 }
             horizontalAlignment: Text.AlignRight
             lineHeight: 0.85
+            opacity: view.panel.prizeText === "" ? 1 : 0
             size: 92
             text: "Daily\nspin"
+
+            Behavior on opacity { NumberAnimation { duration: Theme.easeMs } }
         }
 
         Item {

@@ -6,6 +6,7 @@ template <typename Interface>
 class Link {
 public:
     static Interface& get() { return static_cast<Interface&>(linked_ ? *linked_ : unlinked()); }
+    static bool exists() { return linked_ != nullptr; }
 
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;

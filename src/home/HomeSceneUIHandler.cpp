@@ -32,7 +32,7 @@ void HomeSceneUIHandler::onStart()
     updateUI();
     BacgroundMusic();
     consumeArrivalFlags();
-    startRoutine(GiftPanel.watchWaitingGifts());
+    startRoutine(GiftPanel.checkedAndsetGiftBling());
     TAV_GameVar::platform = "ANDROID";
     loginPanel.setActive(LoginPanel::isDue());
     StorePanel.CheckAndLoadStore();
@@ -200,7 +200,9 @@ bool HomeSceneUIHandler::onBack()
 
 void HomeSceneUIHandler::goBack()
 {
-    const std::initializer_list<HomePanel*> panels{&BounsPanel, &StorePanel, &GiftPanel, &RulesPanel, &RankPanel, &SettingsPanel, &Feedbackpanel, &StatisticsPanel, &DailyTaskPanel};
+    const std::initializer_list<HomePanel*> panels{&BounsPanel,    &StorePanel,      &GiftPanel,
+                                                   &RulesPanel,    &RankPanel,       &SettingsPanel,
+                                                   &Feedbackpanel, &StatisticsPanel, &DailyTaskPanel};
     if (std::ranges::none_of(panels, &Component::isActive)) {
         GeneralFX::instance->ShowDialog(
             "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});

@@ -91,12 +91,14 @@ TEST(RewardsJourney, ATaskAndARungAreEarnedAtTheTableAndCollectedOnce)
     game.play("tap singleplayer\n run 0.3\n tap table1\n await 30 deal\n tap chip777");
     for (int chip = 0; chip < 10; ++chip)
         game.play("tap playerp\n run 0.2");
-    game.play("run 1\n tap deal\n run 2\n await 120 deal\n tap exit\n await 2 yes\n tap yes\n await 30 HomeScene");
+    game.play("run 1\n tap deal\n run 5\n until 120 Round Started\n tap exit\n await 2 yes\n tap yes\n await "
+              "30 HomeScene");
     game.reachHome();
 
     const qint64 before = game.balance();
-    game.play("tap dailytask\n run 0.3\n until 1 1M / 100K\n tap collect3\n until 1 You have recieved $1000Chips\n"
-              "not tap collect3\n tap tab1\n run 0.1\n tap reward2\n until 1 You have recieved $50000 chips");
+    game.play(
+        "tap dailytask\n run 0.3\n until 1 1M / 100K\n tap collect3\n until 1 You have recieved $1000Chips\n"
+        "not tap collect3\n tap tab1\n run 0.1\n tap reward2\n until 1 You have recieved $50000 chips");
     EXPECT_EQ(game.balance(), before + 51'000);
 
     game.killAndRestart();
@@ -114,8 +116,9 @@ TEST(RewardsJourney, GiftsAndRequestsPassBetweenTwoPlayers)
     signIn(ada, "Ada");
     signIn(boris, "Boris");
 
-    ada.play("speed 10\n tap gift\n run 0.3\n tap send\n await 300 send0\n tap send0\n run 0.1\n tap amount1\n"
-             "until 300 Gift has been sent to your friend.");
+    ada.play(
+        "speed 10\n tap gift\n run 0.3\n tap send\n await 300 send0\n tap send0\n run 0.1\n tap amount1\n"
+        "until 300 Gift has been sent to your friend.");
     EXPECT_EQ(ada.balance(), 107'500);
 
     boris.play("speed 10\n tap gift\n await 300 collect0\n run 0.3\n tap collect0\n until 1 $2500 Chips\n"

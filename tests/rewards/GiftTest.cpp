@@ -5,6 +5,7 @@
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
+#include "support/ObservedHome.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ struct GiftTest : GameTest {
                 GameRewards::RewardsTaskVariable.GiftCount};
     }
 
+    std::optional<ObservedHome> home{std::in_place};
     FakeHttp& http = platform.fakeHttp;
     GameRewards& rewards = spawn<GameRewards>();
     GiftCourier& courier = spawn<GiftCourier>();
@@ -85,6 +87,19 @@ TEST_F(GiftTest, WhatFailsOrIsRefusedIsGivenBackEvenAfterThePanelIsClosed)
 
     EXPECT_THAT(books(), testing::ElementsAre(10'000, 0, 0, 0));
     EXPECT_EQ(toasts(), QStringList(3, "You are not connected to Internet"));
+}
+
+TEST_F(GiftTest, ARefundWaitsUntilThePlayerIsBackFromATable)
+{
+    send(2'500);
+    home.reset();
+    http.fail("creategift");
+    run(1);
+    LocalPlayer::setBalance(7'000);
+
+    home.emplace();
+    frame();
+    EXPECT_EQ(LocalPlayer::balance(), 9'500);
 }
 
 TEST_F(GiftTest, AGiftIsCreditedOnceEvenIfTheServerKeepsListingIt)
@@ -139,7 +154,7 @@ TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
 {
     listGifts({});
     panel.Hide();
-    const RoutineHandle watch = start(panel.watchWaitingGifts());
+    const RoutineHandle watch = start(panel.checkedAndsetGiftBling());
     listGifts({{}, {}});
     run(6);
     http.fail("sendgift");

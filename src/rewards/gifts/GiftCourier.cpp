@@ -67,14 +67,23 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
 void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText)
 {
     book(-cost, dailyCount, 1);
-    startRoutine(
-        CoreWebAPI::instance->SendFriendGift(gift, [this, cost, &dailyCount, sentText](bool accepted) {
-            if (!accepted) {
-                book(cost, dailyCount, -1);
-                HomeLink::get().updateUI();
-            }
-            GeneralFX::instance->ShowToast(accepted ? sentText : "You are not connected to Internet", 2);
-        }));
+    const auto settle = [this, cost, &dailyCount, sentText](bool accepted) {
+        if (accepted)
+            GeneralFX::instance->ShowToast(sentText, 2);
+        else
+            startRoutine(refund(cost, &dailyCount));
+    };
+    startRoutine(CoreWebAPI::instance->SendFriendGift(gift, settle));
+}
+
+Routine GiftCourier::refund(Chips cost, int* dailyCount)
+{
+    // A seat at a table keeps its own balance, and would write it over the refund.
+    while (!HomeLink::exists())
+        co_await nextFrame();
+    book(cost, *dailyCount, -1);
+    HomeLink::get().updateUI();
+    GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
 }
 
 void GiftCourier::book(Chips change, int& dailyCount, int gifts)

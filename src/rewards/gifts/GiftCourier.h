@@ -34,6 +34,7 @@ signals:
 
 private:
     void post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText);
+    Routine refund(Chips cost, int* dailyCount);
     void book(Chips change, int& dailyCount, int gifts);
 
     QSet<QString> credited_;

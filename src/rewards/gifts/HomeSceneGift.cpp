@@ -37,7 +37,7 @@ HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
     connect(GiftCourier::instance, &GiftCourier::balanceChanged, this, &HomeSceneGift::showBalance);
 }
 
-Routine HomeSceneGift::watchWaitingGifts()
+Routine HomeSceneGift::checkedAndsetGiftBling()
 {
     while (LocalPlayer::isLoggedIn()) {
         co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID);
@@ -191,7 +191,7 @@ Routine HomeSceneGift::RefershList(QString giftId)
     co_await seconds(0.4);
     co_await RecievedGiftDisplay();
     badgeWatch_.stop();
-    badgeWatch_ = startRoutine(watchWaitingGifts());
+    badgeWatch_ = startRoutine(checkedAndsetGiftBling());
 }
 
 RoutineHandle HomeSceneGift::takeOffList(const QString& giftId)

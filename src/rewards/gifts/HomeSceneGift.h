@@ -57,7 +57,7 @@ public:
     explicit HomeSceneGift(Component* parent);
 
     /// Keeps `waitingCount` up to date until the player is found logged out.
-    Routine watchWaitingGifts();
+    Routine checkedAndsetGiftBling();
 
     void Display() override;
     void Hide() override;

@@ -27,6 +27,7 @@ void MysteryGiftAnimation::Display()
 {
     if (isActive() || !TimedPrize::earliestMystery().isDue())
         return;
+    frame = 0;
     prizeText = QString();
     Coins.assign(QList<FlyingCoin>(kCoinCount));
     show();

@@ -36,8 +36,6 @@ public:
 
     explicit HomeSceneDailyTask(Component* parent);
 
-    HomeSceneRewards* rewardsTab() { return &RewardTab; }
-
     /// Draws new tasks when the day has turned, and otherwise marks those that are done. It works while
     /// the panel is shut, too.
     void RenewOrRestore();
