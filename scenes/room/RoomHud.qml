@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zendral
 
@@ -14,24 +16,25 @@ Item {
 
     anchors.fill: parent
 
-    Row {
+    Column {
         x: common.edge
-        y: common.edge + Theme.tapSize + 12
-        spacing: Theme.gap
+        y: common.edge + Theme.tapSize + 10
         visible: hud.room.isPrivateRoom
 
-        RoundButton {
-            objectName: "invite"
-            icon: Icons.invite
-            label: "Invite friends"
-            primary: true
-            onClicked: hud.room.OnButtonClick("invite")
-        }
-        RoomNotice {
-            anchors.verticalCenter: parent.verticalCenter
+        SeatTag {
             icon: Icons.key
             text: hud.room.RoomCodeText
         }
+    }
+    RoundButton {
+        objectName: "invite"
+        // In the gap between the chips and the buttons, clear of the local player's own chips.
+        anchors { right: dial.left; rightMargin: 584; verticalCenter: dial.verticalCenter }
+        icon: Icons.invite
+        label: "Invite friends"
+        primary: true
+        visible: hud.room.isPrivateRoom
+        onClicked: hud.room.OnButtonClick("invite")
     }
 
     RoomClockDial {

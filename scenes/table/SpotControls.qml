@@ -11,6 +11,8 @@ Item {
     // Takes (x, y, 0) of the table's layout to this item.
     required property matrix4x4 projection
 
+    signal otherSeatTapped
+
     anchors.fill: parent
 
     SpotMarks {
@@ -18,6 +20,13 @@ Item {
 
         felt: controls.table.felt
         projection: controls.projection
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: mouse => {
+            if (marks.isOnOtherSeat(Qt.point(mouse.x, mouse.y)))
+                controls.otherSeatTapped();
+        }
     }
     Repeater {
         model: marks.spots

@@ -11,6 +11,8 @@ Item {
     // The middle of the dealer's edge, from which FlatLayout measures.
     readonly property point origin: Qt.point(Viewport.width / 2, 64 + (Viewport.height - 1080) / 2)
 
+    signal otherSeatTapped
+
     anchors.fill: parent
 
     FlatTablePicture {
@@ -57,5 +59,6 @@ Item {
     SpotControls {
         projection: FlatLayout.projection(view.origin)
         table: view.display.table
+        onOtherSeatTapped: view.otherSeatTapped()
     }
 }

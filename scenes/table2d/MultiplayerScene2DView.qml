@@ -14,6 +14,7 @@ Item {
         id: flat
 
         display: view.scene.presentation
+        onOtherSeatTapped: view.scene.manager.OtherplayerClick()
     }
     Repeater {
         model: [2, 3, 4, 5]

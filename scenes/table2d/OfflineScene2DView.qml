@@ -10,6 +10,7 @@ Item {
 
     FlatTableView {
         display: view.scene.presentation
+        onOtherSeatTapped: view.scene.manager.OtherplayerClick()
     }
     OfflineHud {
         hasStore: false

@@ -12,6 +12,7 @@ Item {
 
     TableStage {
         presentation: view.scene.presentation
+        onOtherSeatTapped: view.scene.manager.OtherplayerClick()
     }
     Repeater {
         model: 4

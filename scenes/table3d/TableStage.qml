@@ -7,6 +7,8 @@ Item {
 
     required property TablePresentation presentation
 
+    signal otherSeatTapped
+
     anchors.fill: parent
 
     Binding {
@@ -23,6 +25,7 @@ Item {
     SpotControls {
         projection: stage.presentation.camera.feltProjection
         table: stage.presentation.table
+        onOtherSeatTapped: stage.otherSeatTapped()
     }
     HandTotal {
         x: stage.presentation.camera.playerTotal.x - width / 2

@@ -46,6 +46,16 @@ void SpotMarks::setProjection(const QMatrix4x4& projection)
     }
 }
 
+bool SpotMarks::isOnOtherSeat(const QPointF& point) const
+{
+    const QPointF onFelt = projection_.toTransform().inverted().map(point);
+    for (SeatNumber seat = kLocalSeat + 1; seat <= kSeatCount; ++seat) {
+        if (kStageLayout.wedge(seat).outline().containsPoint(onFelt, Qt::OddEvenFill))
+            return true;
+    }
+    return false;
+}
+
 void SpotMarks::readFelt()
 {
     for (const BetLine line : kBetLines) {

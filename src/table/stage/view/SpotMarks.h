@@ -45,6 +45,7 @@ public:
     void setFelt(TableFelt* felt);
     void setProjection(const QMatrix4x4& projection);
     const SpotMark& spot(BetLine line) const { return *spots_.at(int(line)); }
+    Q_INVOKABLE bool isOnOtherSeat(const QPointF& point) const;
 
 private:
     void readFelt();
