@@ -89,6 +89,9 @@ TEST(SpotMarks, TheMiddleOfEachControlBelongsToItsSpotAlone)
         marks.setProjection(shot.feltProjection());
         for (const BetLine tapped : kBetLines) {
             const QRectF bounds = marks.spot(tapped).bounds;
+            EXPECT_FALSE(marks.isOnOtherSeat(bounds.center()));
+            EXPECT_TRUE(
+                marks.isOnOtherSeat(shot.feltProjection().map(kStageLayout.spot(tapped, 4).centre())));
             if (view == CameraViews::BetView) {
                 EXPECT_GE(bounds.height(), 88);
             }
