@@ -77,7 +77,7 @@ Item {
     }
     RoomNotice {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        anchors.bottomMargin: hud.manager.table.loadingScreen.active ? 56 : 160
+        anchors.bottomMargin: hud.manager.table.loadingScreen.active ? 16 : 160
         icon: Icons.hourglass
         text: "Please wait for the next round"
         visible: hud.manager.WaitForroundToast

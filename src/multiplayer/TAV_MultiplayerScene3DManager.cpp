@@ -48,6 +48,9 @@ void TAV_MultiplayerScene3DManager::onResume()
 
 void TAV_MultiplayerScene3DManager::onRoundStarted()
 {
+    // The server may have had the cards collected before the rest of them were dealt.
+    if (std::exchange(dealing_, false))
+        presentation_.ON_CARD_COLLECT();
     startRoutine(presentation_.SwitchCamersView(CameraViews::BetView));
 }
 
@@ -58,7 +61,9 @@ Routine TAV_MultiplayerScene3DManager::OnStartCalculcRoutine(RoundCards cards)
     presentation_.WinLoosePB = false;
     openResult();
     co_await seconds(1.7);
+    dealing_ = true;
     co_await presentation_.PlayCardAnimation(cards);
+    dealing_ = false;
     platformLog("after hand animation");
     co_await seconds(2);
     revealResult();

@@ -39,4 +39,5 @@ private:
 
     TAV_MultiplayerScene3DUIHandler& presentation_;
     DealerPayout payout_;
+    bool dealing_ = false;
 };

@@ -94,7 +94,7 @@ void TablePresentation::announce(const QString& call)
 
 void TablePresentation::ON_CARD_COLLECT()
 {
-    if (std::ranges::any_of(cards_, [](const StageCard* card) { return card->faceUp.get(); }))
+    if (std::ranges::any_of(cards_, [](const StageCard* card) { return card->onTable.get(); }))
         collecting_ = startRoutine(collectCards());
 }
 
