@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -63,5 +63,8 @@ void Stepper::start()
 
 bool Stepper::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    return event->type() == QEvent::UpdateRequest;
+    // Offscreen not even the first frame is drawn: Qt's software renderer would never free its textures.
+    const bool isExposedToNobody =
+        event->type() == QEvent::Expose && QGuiApplication::platformName() == "offscreen";
+    return event->type() == QEvent::UpdateRequest || isExposedToNobody;
 }
