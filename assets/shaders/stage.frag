@@ -1,8 +1,8 @@
 VARYING vec2 uv;
 VARYING vec4 tint;
-VARYING vec3 sheen;
+VARYING float sheen;
 
 void MAIN()
 {
-    FRAGCOLOR = texture(picture, uv) * tint + vec4(sheen, 0.0);
+    FRAGCOLOR = texture(picture, uv) * tint + sheen * vec4(1.0, 0.84, 0.62, 0.0);
 }

@@ -1,20 +1,19 @@
 // All light is worked out here, for each vertex, so that a pixel costs one texture lookup.
 VARYING vec2 uv;
 VARYING vec4 tint;
-VARYING vec3 sheen;
+VARYING float sheen;
 
 const vec3 keyDirection = vec3(-0.33, 0.66, 0.675);
 const vec3 keyLight = vec3(0.62, 0.57, 0.5);
 const vec3 skyLight = vec3(0.54, 0.51, 0.5);
 const vec3 groundLight = vec3(0.42, 0.36, 0.36);
-const vec3 rimLight = vec3(0.26, 0.18, 0.1);
 
 void MAIN()
 {
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
     uv = UV0;
     tint = COLOR;
-    sheen = vec3(0.0);
+    sheen = 0.0;
 
     // A surface without a normal has its light painted on.
     if (dot(NORMAL, NORMAL) > 0.25) {
@@ -24,6 +23,6 @@ void MAIN()
         float highlight = pow(max(dot(normal, normalize(keyDirection + toEye)), 0.0), 18.0);
         float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * max(normal.y + 0.5, 0.0);
         tint = vec4(COLOR.rgb * (mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + keyLight * key), 1.0);
-        sheen = keyLight * highlight * COLOR.a + rimLight * rim;
+        sheen = 0.62 * highlight * COLOR.a + 0.24 * rim;
     }
 }

@@ -1,3 +1,4 @@
+#include "app/MultiplayerScene3D.h"
 #include "app/OfflineScene3D.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/GameTime.h"
@@ -21,6 +22,7 @@ ZoResponse::TableInfo fullTable()
 {
     ZoResponse::TableInfo table;
     table.chips = {10, 50, 100, 500};
+    table.card = "0";
     for (SeatNumber seat = 1; seat <= kSeatCount; ++seat) {
         const QString id = seat == kLocalSeat ? LocalPlayer::_serverID : QString::number(2000 + seat);
         table.players.append({.server_id = id,
@@ -88,6 +90,8 @@ void measureFullRoom(double /*launchTime*/)
     bench.stepper.play(0.5);
     bench.platform.fakeSockets.feed(R"({"type":"round_started"})");
     fillEveryPile(bench, table);
+    const TableFelt& felt = qobject_cast<MultiplayerScene3D*>(Scenes::director().scene())->table.felt;
+    bench.playUntil([&] { return felt.piles().size() == kSeatCount * std::ssize(kBetLines); });
     bench.platform.fakeSockets.feed(R"({"type":"DICE_ROLLED","CARDS":["d2","s0000","c3","h1","c000","h7"]})");
 
     // The piles stay full until the cards have been shown and the result has been called.

@@ -26,6 +26,8 @@ Item {
     signal profileTapped
 
     readonly property real edge: 28
+    // With the tags above the plate.
+    readonly property real shelfHeight: 178
 
     anchors.fill: parent
 
@@ -37,122 +39,137 @@ Item {
         visible: hud.table.OtherPlayerRedBox
     }
 
-    Row {
-        x: hud.edge
-        y: hud.edge
-        spacing: Theme.gap
+    CachedLayer {
+        area: Qt.rect(hud.edge - 2, hud.edge - 2, leftCorner.width + 4, leftCorner.height + 4)
 
-        RoundButton {
-            objectName: "exit"
-            icon: Icons.back
-            label: "Leave the table"
-            onClicked: hud.exitTapped()
-        }
-        RoundButton {
-            objectName: "store"
-            icon: Icons.store
-            label: "Chip store"
-            visible: hud.hasStore
-            onClicked: hud.storeTapped()
-        }
-        HistoryStrip {
-            history: hud.table.history
+        Row {
+            id: leftCorner
+
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            RoundButton {
+                objectName: "exit"
+                icon: Icons.back
+                label: "Leave the table"
+                onClicked: hud.exitTapped()
+            }
+            RoundButton {
+                objectName: "store"
+                icon: Icons.store
+                label: "Chip store"
+                visible: hud.hasStore
+                onClicked: hud.storeTapped()
+            }
+            HistoryStrip {
+                history: hud.table.history
+            }
         }
     }
 
-    Row {
-        anchors { right: parent.right; top: parent.top; margins: hud.edge }
-        spacing: Theme.gap
+    CachedLayer {
+        area: Qt.rect(hud.width - hud.edge - rightCorner.width - 2, hud.edge - 2, rightCorner.width + 4, rightCorner.height + 4)
 
-        Readout {
-            caption: "Limit"
-            text: hud.table.TableLimit
-        }
-        RoundButton {
-            objectName: "layout"
-            icon: Icons.layout
-            label: "Swap the chips and the buttons"
-            onClicked: {
-                hud.table.ButtonClickSound();
-                hud.table.rack.SwitchUI();
-            }
-        }
-        RoundButton {
-            objectName: "view"
-            icon: Icons.camera
-            label: "Change the view"
-            visible: hud.hasView
-            onClicked: {
-                hud.table.ButtonClickSound();
-                hud.viewTapped();
-            }
+        Row {
+            id: rightCorner
 
-            ClosedShade {
-                visible: !hud.table.canPlaceBets
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            Readout {
+                caption: "Limit"
+                text: hud.table.TableLimit
             }
-        }
-        RoundButton {
-            objectName: "history"
-            icon: Icons.history
-            label: "History"
-            onClicked: hud.table.history.Display()
+            RoundButton {
+                objectName: "layout"
+                icon: Icons.layout
+                label: "Swap the chips and the buttons"
+                onClicked: {
+                    hud.table.ButtonClickSound();
+                    hud.table.rack.SwitchUI();
+                }
+            }
+            RoundButton {
+                objectName: "view"
+                icon: Icons.camera
+                label: "Change the view"
+                visible: hud.hasView
+                onClicked: {
+                    hud.table.ButtonClickSound();
+                    hud.viewTapped();
+                }
+
+                ClosedShade {
+                    visible: !hud.table.canPlaceBets
+                }
+            }
+            RoundButton {
+                objectName: "history"
+                icon: Icons.history
+                label: "History"
+                onClicked: hud.table.history.Display()
+            }
         }
     }
 
-    Item {
-        id: shelf
+    CachedLayer {
+        area: Qt.rect(0, hud.height - hud.shelfHeight, hud.width, hud.shelfHeight)
 
-        // The two groups change places around the gap in front of the seat.
-        readonly property bool chipsFirst: hud.table.rack.switchmode === 1
-        readonly property real leftSlot: plate.width + 40
-        readonly property real rightEnd: hud.hasDeal ? deal.x - Theme.gap : width - hud.cornerWidth - 2 * Theme.gap
+        Item {
+            id: shelf
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors { leftMargin: hud.edge; rightMargin: hud.edge; bottomMargin: 16 }
-        height: chips.height
+            // The two groups change places around the gap in front of the seat.
+            readonly property bool chipsFirst: hud.table.rack.switchmode === 1
+            readonly property real leftSlot: plate.width + 40
+            readonly property real rightEnd: hud.hasDeal ? deal.x - Theme.gap : width - hud.cornerWidth - 2 * Theme.gap
 
-        SeatPlate {
-            id: plate
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { leftMargin: hud.edge; rightMargin: hud.edge; bottomMargin: 16 }
+            height: chips.height
 
-            anchors.verticalCenter: parent.verticalCenter
-            seat: hud.seat
-            visible: hud.seat.active
-            width: 340
+            SeatPlate {
+                id: plate
 
-            Tap {
-                objectName: "seat1"
-                anchors.fill: parent
-                label: "Your profile"
-                visible: hud.hasProfile
-                onClicked: hud.profileTapped()
+                anchors.verticalCenter: parent.verticalCenter
+                seat: hud.seat
+                visible: hud.seat.active
+                width: 340
+
+                Tap {
+                    objectName: "seat1"
+                    anchors.fill: parent
+                    label: "Your profile"
+                    visible: hud.hasProfile
+                    onClicked: hud.profileTapped()
+                }
             }
-        }
-        RackChips {
-            id: chips
+            RackChips {
+                id: chips
 
-            x: shelf.chipsFirst ? shelf.leftSlot : shelf.rightEnd - width
-            table: hud.table
-        }
-        RackButtons {
-            anchors.verticalCenter: parent.verticalCenter
-            x: shelf.chipsFirst ? shelf.rightEnd - width : shelf.leftSlot
-            table: hud.table
-        }
-        PillButton {
-            id: deal
+                x: shelf.chipsFirst ? shelf.leftSlot : shelf.rightEnd - width
+                table: hud.table
+            }
+            RackButtons {
+                anchors.verticalCenter: parent.verticalCenter
+                x: shelf.chipsFirst ? shelf.rightEnd - width : shelf.leftSlot
+                table: hud.table
+            }
+            PillButton {
+                id: deal
 
-            objectName: "deal"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            height: 104
-            width: 250
-            primary: hud.table.canPlaceBets
-            text: "Deal"
-            textSize: Theme.largeText
-            visible: hud.hasDeal && hud.dealShown
-            onClicked: hud.dealTapped()
+                objectName: "deal"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                height: 104
+                width: 250
+                primary: hud.table.canPlaceBets
+                text: "Deal"
+                textSize: Theme.largeText
+                visible: hud.hasDeal && hud.dealShown
+                onClicked: hud.dealTapped()
 
-            ClosedShade {
-                visible: !hud.table.canPlaceBets
+                ClosedShade {
+                    visible: !hud.table.canPlaceBets
+                }
             }
         }
     }

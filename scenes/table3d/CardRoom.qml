@@ -55,22 +55,21 @@ View3D {
             }
 
             StageModel {
-                materials: cardBack
+                materials: [cardBack]
                 part: StageGeometry.CardBack
             }
         }
     }
 
-    StageModel {
-        part: StageGeometry.Chip
-        instancing: ChipInstances {
-            felt: room.presentation.table.felt
-        }
-        materials: StageMaterial {
-            subject: StagePicture.Chips
-            vertexShader: "qrc:/shaders/chips.vert"
-        }
+    StageMaterial {
+        id: clay
+
+        subject: StagePicture.Chips
+        vertexShader: "qrc:/shaders/chips.vert"
     }
+    ChipLayer { part: StageGeometry.Chip }
+    ChipLayer { part: StageGeometry.CoveredChip }
+
     Model {
         geometry: FeltLights {
             presentation: room.presentation
@@ -78,6 +77,16 @@ View3D {
         materials: StageMaterial {
             destinationBlend: CustomMaterial.OneMinusSrcAlpha
             sourceBlend: CustomMaterial.One
+        }
+    }
+
+    component ChipLayer: StageModel {
+        id: chips
+
+        materials: [clay]
+        instancing: ChipInstances {
+            covered: chips.part === StageGeometry.CoveredChip
+            felt: room.presentation.table.felt
         }
     }
 

@@ -29,6 +29,6 @@ Node {
 
     component BodyPart: StageModel {
         look: figure.dealer.look
-        materials: clothes
+        materials: [clothes]
     }
 }

@@ -17,14 +17,19 @@ Item {
     Repeater {
         model: 4
 
-        RoomSeatPlate {
-            required property int index
-            readonly property point centre: view.scene.presentation.camera.plates[index]
+        PlatePlace {
+            id: place
 
-            x: centre.x - width / 2
-            y: centre.y - height / 2
-            manager: view.scene.manager
+            required property int index
+
+            camera: view.scene.presentation.camera
             number: index + 2
+
+            RoomSeatPlate {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                manager: view.scene.manager
+                number: place.number
+            }
         }
     }
     RoomHud {

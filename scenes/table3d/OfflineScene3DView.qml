@@ -11,13 +11,14 @@ Item {
     TableStage {
         presentation: view.scene.presentation
     }
-    BotPlate {
-        // The bot has seat 3, and the plates begin with seat 2.
-        readonly property point centre: view.scene.presentation.camera.plates[1]
+    PlatePlace {
+        camera: view.scene.presentation.camera
+        number: 3
 
-        x: centre.x - width / 2
-        y: centre.y - height / 2
-        bot: view.scene.bot
+        BotPlate {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+            bot: view.scene.bot
+        }
     }
     OfflineHud {
         dealShown: view.scene.table.canPlaceBets

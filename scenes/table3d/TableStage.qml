@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zendral
 
@@ -27,18 +29,28 @@ Item {
         table: stage.presentation.table
         onOtherSeatTapped: stage.otherSeatTapped()
     }
-    HandTotal {
-        x: stage.presentation.camera.playerTotal.x - width / 2
-        y: stage.presentation.camera.playerTotal.y - height / 2
+    Total {
+        centre: stage.presentation.camera.playerTotal
         isBanker: false
-        marked: stage.presentation.WinLoosePB
-        totals: stage.presentation.totals
     }
-    HandTotal {
-        x: stage.presentation.camera.bankerTotal.x - width / 2
-        y: stage.presentation.camera.bankerTotal.y - height / 2
+    Total {
+        centre: stage.presentation.camera.bankerTotal
         isBanker: true
-        marked: stage.presentation.WinLoosePB
-        totals: stage.presentation.totals
+    }
+
+    component Total: CachedLayer {
+        id: place
+
+        required property point centre
+        required property bool isBanker
+
+        area: Qt.rect(centre.x - 118, centre.y - 36, 236, 72)
+
+        HandTotal {
+            anchors.centerIn: parent
+            isBanker: place.isBanker
+            marked: stage.presentation.WinLoosePB
+            totals: stage.presentation.totals
+        }
     }
 }

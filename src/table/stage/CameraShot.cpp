@@ -12,8 +12,8 @@ constexpr QSizeF kPlateSize{300, 96};
 constexpr double kScreenMargin = 12;
 
 constexpr ScreenAnchor kNearSeatPlate{{106, 124}, {78, 132}};
-constexpr ScreenAnchor kFarSeatPlate{{208, -52}, {39, 37}};
-constexpr ScreenAnchor kTotal{{92, -78}, {22, 57}};
+constexpr ScreenAnchor kFarSeatPlate{{208, -52}, {27, 55}};
+constexpr ScreenAnchor kTotal{{92, -78}, {28.2, 33.6}};
 
 QVector3D aheadAt(float pitch)
 {

@@ -39,7 +39,7 @@ Routine StageCard::slideOut(double duration)
     co_await tween(duration * (1 - kReachForShoe), slide);
 }
 
-void StageCard::turnUp(const CardCode& card)
+void StageCard::SetMaterialForCard(const CardCode& card)
 {
     face = card;
     faceUp = true;

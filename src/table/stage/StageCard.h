@@ -21,7 +21,8 @@ public:
 
     /// Brings the card face down to its place, where it arrives after `duration`.
     void draw(double duration);
-    void turnUp(const CardCode& card);
+    /// Turns it face up, as that card.
+    void SetMaterialForCard(const CardCode& card);
     /// Starts it towards the discards, where it would arrive after `duration`.
     void sweep(double duration);
     void remove();

@@ -83,7 +83,7 @@ Routine TablePresentation::dealCard(CardSlot slot, CardCode card)
 {
     cards_[slot]->draw(kDealSeconds.at(slot));
     co_await seconds(kDealSeconds.at(slot));
-    cards_[slot]->turnUp(card);
+    cards_[slot]->SetMaterialForCard(card);
 }
 
 void TablePresentation::announce(const QString& call)

@@ -10,7 +10,7 @@
 class TablePresentation : public Component {
     Q_OBJECT
     QML_VIEW_STATE
-    Q_PROPERTY(QList<StageCard*> cards MEMBER cards_ CONSTANT FINAL)
+    Q_PROPERTY(QVariant cards READ cards CONSTANT FINAL)
     /// The six slots, each a card code while it is face up and otherwise empty.
     Q_PROPERTY(QStringList faceUpCards READ faceUpCards NOTIFY faceUpCardsChanged FINAL)
 
@@ -35,6 +35,7 @@ public:
     Routine PlayCardAnimation(RoundCards cards);
     void ON_CARD_COLLECT();
 
+    QVariant cards() const { return QVariant::fromValue(QObjectList(cards_.begin(), cards_.end())); }
     QStringList faceUpCards() const;
 
 signals:

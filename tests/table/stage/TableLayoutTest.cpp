@@ -79,6 +79,9 @@ TEST(CameraShot, ShowsTheSpotsClearOfTheRackAndOfEveryPlate)
             for (SeatNumber plate = 2; plate <= kSeatCount; ++plate)
                 EXPECT_FALSE(spot.intersects(shot.plateRect(plate))) << "plate " << plate;
         });
+        for (SeatNumber plate = 2; plate <= kSeatCount; ++plate)
+            EXPECT_TRUE(aboveRack.adjusted(0, 160, 0, 0).contains(shot.plateRect(plate)))
+                << "plate " << plate;
     });
 }
 

@@ -82,12 +82,12 @@ Mesh hairCap(const DealerLook& look)
             look.isMale ? 0.13F * std::max(std::cos(turn + 0.3F), 0.F) * std::sin(v * 3.1F) : 0;
         const float locks = 0.014F * std::sin(turn * 13 + v * 5) * std::cos(rise);
         // The edge is tucked into the skin, so the hair has a thickness.
-        const float volume = 0.89F + 0.11F * std::min(v * 9, 1.F) + quiff + locks;
+        const float volume = 0.89F + 0.11F * std::min(v * 7, 1.F) + quiff + locks;
         const QVector3D radii = look.isMale ? QVector3D(11.2F, 13.6F, 11.8F) : QVector3D(12, 14, 12.2F);
         return radii * volume *
                QVector3D(std::cos(rise) * std::sin(turn), std::sin(rise), std::cos(rise) * std::cos(turn));
     };
-    return Mesh::sheet(52, 9, point, hairOf(look));
+    return Mesh::sheet(39, 7, point, hairOf(look));
 }
 
 Mesh hair(const DealerLook& look)

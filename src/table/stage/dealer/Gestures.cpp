@@ -71,19 +71,19 @@ Gesture sweepCardsGesture()
 Gesture gatherChipsGesture()
 {
     const QVector3D chips = onFelt(kStageLayout.collectionPoint(), 9);
-    const QVector3D tray = onFelt(kStageLayout.tray.center() + QPointF(8, -2), 10);
+    const QVector3D tray = onFelt(kStageLayout.tray.center() + QPointF(26, -2), 16);
     return {{0.24, reaching(chips, 0, false)},
             {0.1, reaching(chips - QVector3D(0, 2, 0), 1, false)},
             {0.5, reaching(tray, 1, false)},
-            {0.2, reaching(tray, 0.1F, false)}};
+            {0.2, reaching(tray - QVector3D(0, 7, 0), 0.1F, false)}};
 }
 
 Gesture payGesture(QPointF place)
 {
     const bool withLeft = place.x() < 0;
-    const QVector3D tray = onFelt(kStageLayout.tray.center() + QPointF(withLeft ? -12 : 12, -2), 9);
+    const QVector3D tray = onFelt(kStageLayout.tray.center() + QPointF(withLeft ? -24 : 24, -2), 9);
     // The hand stays above the cards, and the arm's length ends the reach.
-    const QVector3D over = onFelt(place, 17);
+    const QVector3D over = onFelt(place, 21);
     return {{0.35, reaching(tray, 0, withLeft)},
             {0.25, reaching(tray, 1, withLeft)},
             {0.65, reaching(over, 1, withLeft)},

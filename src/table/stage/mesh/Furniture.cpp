@@ -28,7 +28,7 @@ Mesh moulding(const QList<QPointF>& profile, Finish finish)
         return onFelt(kStageLayout.polar(radius, (2 * u - 1) * kStageLayout.edgeAngle(radius)),
                       float(here.y()));
     };
-    return Mesh::sheet(48, last, point, finish);
+    return Mesh::sheet(40, last, point, finish);
 }
 
 Mesh dealersBoard(const TableLook& look, float rim, float railHeight)
@@ -107,7 +107,13 @@ Mesh chipRoll(const QColor& colour, int chips)
                           corner(back, facet + 1, 140)});
         }
     }
-    return roll.add(Mesh::ball({0, 0, float(chips) * kThickness}, {kRadius, kRadius, 0.1F}, {colour}, 10));
+    QList<Mesh::Vertex> face;
+    for (int edge = kFacets; edge >= 0; --edge)
+        face.append({outwards(edge) * kRadius + QVector3D(0, 0, float(chips) * kThickness),
+                     {0, 0, 1},
+                     {},
+                     tintOf(colour, 0)});
+    return roll.addFace(face);
 }
 
 Mesh chipTray()

@@ -51,6 +51,25 @@ QVector4D grey(float level)
     return {level, level, level, 1};
 }
 
+/// The point `share` of the way round a chip, showing its picture at `inset` times the radius.
+Mesh::Vertex chipRim(float share, float height, float inset, float light)
+{
+    const QPointF outwards = Sector{}.at(1, 360 * share);
+    const QVector2D onFace(QPointF(0.5, 0.5) + outwards * inset / 2);
+    return {onFelt(outwards * kStageLayout.chipRadius, height),
+            {},
+            onFace / QVector2D(kChipKinds, 1),
+            grey(light)};
+}
+
+/// The edge takes its stripes from the rim of the face.
+Mesh chipEdge(int sides)
+{
+    return paintedSheet(sides, 1, [](float u, float v) {
+        return chipRim(u, v * kChipHeight, 0.93F, std::lerp(0.42F, 0.95F, v));
+    });
+}
+
 } // namespace
 
 QRectF ownFeltBounds()
@@ -128,22 +147,16 @@ Mesh cardBackMesh()
 
 Mesh chipMesh()
 {
-    constexpr int kSides = 16;
-    const auto rim = [](float share, float height, float inset, float light) -> Mesh::Vertex {
-        const QPointF outwards = Sector{}.at(1, 360 * share);
-        return {onFelt(outwards * kStageLayout.chipRadius, height),
-                {},
-                QVector2D((QPointF(0.5, 0.5) + outwards * inset / 2)) / QVector2D(kChipKinds, 1),
-                grey(light)};
-    };
+    constexpr int kSides = 20;
     QList<Mesh::Vertex> top;
     for (int side = 0; side < kSides; ++side)
-        top.append(rim(float(side) / kSides, kChipHeight, 0.97F, 1));
-    // The edge takes its stripes from the rim of the face.
-    const auto edge = [&](float u, float v) {
-        return rim(u, v * kChipHeight, 0.92F, std::lerp(0.42F, 0.95F, v));
-    };
-    return paintedSheet(kSides, 1, edge).addFace(top);
+        top.append(chipRim(float(side) / kSides, kChipHeight, 0.97F, 1));
+    return chipEdge(kSides).addFace(top);
+}
+
+Mesh coveredChipMesh()
+{
+    return chipEdge(kCoveredChipSides);
 }
 
 Mesh wash(const QPolygonF& outline, QVector4D tint)

@@ -27,6 +27,10 @@ inline constexpr int kChipKinds = 4;
 /// One chip, which shows the first kind in the chips' picture.
 Mesh chipMesh();
 
+/// All that shows of a chip with another on top: a coarser edge, and no face.
+Mesh coveredChipMesh();
+inline constexpr int kCoveredChipSides = 12;
+
 /// The tints of the next two are premultiplied: without opacity, they add light.
 ///
 /// Colour laid on the felt inside an outline whose points face each other in pairs, as a sector's do.

@@ -169,7 +169,7 @@ struct Printing {
         word.translate(-word.boundingRect().center());
         // The first two cards cover the word.
         const QRectF cards = layout.cardRect(slot) | layout.cardRect(CardSlot(slot + 1));
-        const double scale = cards.width() / 5.4 / kShapingSize;
+        const double scale = cards.width() / 6.5 / kShapingSize;
         const auto place =
             QTransform::fromTranslate(cards.center().x(), cards.center().y()).scale(scale, scale);
         painter.fillPath(place.map(word), faded(line, 0.7F));

@@ -11,17 +11,13 @@ QVector3D pointOf(const ChipPlace& place)
     return onFelt(kStageLayout.placePoint(place).value_or(QPointF()));
 }
 
-int chipsIn(ChipModel model)
+/// The kind of each single chip, lowest first. A ready-made stack is a few chips of one kind.
+QList<int> kindsIn(const QList<ChipModel>& models)
 {
-    return model.isStack ? 3 + model.tier : 1;
-}
-
-float heightOf(const ChipPile& pile)
-{
-    int chips = 0;
-    for (const ChipModel model : pile.lineChips)
-        chips += chipsIn(model);
-    return float(chips) * kChipHeight;
+    QList<int> kinds;
+    for (const ChipModel model : models)
+        kinds.insert(kinds.size(), model.isStack ? 3 + model.tier : 1, std::min(model.tier, kChipKinds - 1));
+    return kinds;
 }
 
 /// Straight across the felt, with a hop that clears the piles and the cards on the way.
@@ -29,7 +25,8 @@ QVector3D pointOf(const ChipFlight& flight, const TableFelt& felt)
 {
     const auto share = float(flight.progress);
     const QVector3D from = pointOf(flight.from);
-    const QVector3D to = pointOf(flight.to) + QVector3D(0, heightOf(felt.piles().value(flight.to)), 0);
+    const auto waiting = float(kindsIn(felt.piles().value(flight.to).lineChips).size());
+    const QVector3D to = pointOf(flight.to) + QVector3D(0, waiting * kChipHeight, 0);
     const float hop = std::min((to - from).length() * 0.2F, 16.F) * 4 * share * (1 - share);
     return blend(from, to, share) + QVector3D(0, hop, 0);
 }
@@ -47,30 +44,26 @@ QByteArray ChipInstances::getInstanceBuffer(int* instanceCount)
 {
     table_.clear();
     for (const ChipFlight& flight : felt_->flights())
-        addModel(flight.model, pointOf(flight, *felt_));
-    for (const auto& [place, pile] : felt_->piles().asKeyValueRange()) {
-        QVector3D top = pointOf(place);
-        for (const ChipModel model : pile.lineChips)
-            top = addModel(model, top);
-    }
-    // One chip always waits under the table, so that the first bet finds its shader ready.
-    addModel({}, {0, -5, 60});
+        addColumn({flight.model}, pointOf(flight, *felt_));
+    for (const auto& [place, pile] : felt_->piles().asKeyValueRange())
+        addColumn(pile.lineChips, pointOf(place));
+    // Two chips always wait under the table, so that the first bet finds its shader ready.
+    addColumn({{}, {}}, {0, -5, 60});
     if (instanceCount)
         *instanceCount = int(table_.size() / qsizetype(sizeof(InstanceTableEntry)));
     return table_;
 }
 
-QVector3D ChipInstances::addModel(ChipModel model, QVector3D base)
+void ChipInstances::addColumn(const QList<ChipModel>& models, QVector3D base)
 {
-    for (int chip = 0; chip < chipsIn(model); ++chip) {
-        // A pile is never perfectly straight, and its stripes do not line up.
-        const float level = base.y() / kChipHeight;
-        const QVector3D stray(0.16F * std::sin(level * 2.4F), 0, 0.16F * std::sin(level * 4.1F));
-        const QVector4D picture(float(std::min(model.tier, kChipKinds - 1)) / kChipKinds, 0, 0, 0);
-        const InstanceTableEntry entry =
-            calculateTableEntry(base + stray, {1, 1, 1}, {0, level * 19, 0}, Qt::white, picture);
+    const QList<int> kinds = kindsIn(models);
+    const int top = int(kinds.size()) - 1;
+    for (int level = covered_ ? 0 : top; level < (covered_ ? top : top + 1); ++level) {
+        // Turned by whole sides, so that the stripes differ while the outlines agree.
+        const QVector3D turn(0, float(level) * 360 / kCoveredChipSides, 0);
+        const QVector4D picture(float(kinds[level]) / kChipKinds, 0, 0, 0);
+        const InstanceTableEntry entry = calculateTableEntry(
+            base + QVector3D(0, float(level) * kChipHeight, 0), {1, 1, 1}, turn, Qt::white, picture);
         table_.append(reinterpret_cast<const char*>(&entry), sizeof entry);
-        base.setY(base.y() + kChipHeight);
     }
-    return base;
 }

@@ -4,11 +4,12 @@
 
 #include <QQuick3DInstancing>
 
-/// Every chip that lies or flies on a felt, drawn in one call.
+/// The chips that lie or fly on a felt, drawn in one call: either those on top, or those they cover.
 class ChipInstances : public QQuick3DInstancing {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TableFelt* felt MEMBER felt_ FINAL)
+    Q_PROPERTY(bool covered MEMBER covered_ FINAL)
 
 public:
     using QQuick3DInstancing::QQuick3DInstancing;
@@ -17,9 +18,9 @@ private:
     void componentComplete() override;
     QByteArray getInstanceBuffer(int* instanceCount) override;
 
-    /// Stands the model on `base` and returns the top of it.
-    QVector3D addModel(ChipModel model, QVector3D base);
+    void addColumn(const QList<ChipModel>& models, QVector3D base);
 
     TableFelt* felt_ = nullptr;
+    bool covered_ = false;
     QByteArray table_;
 };

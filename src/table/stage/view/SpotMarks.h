@@ -37,13 +37,14 @@ class SpotMarks : public QObject {
     Q_PROPERTY(TableFelt* felt MEMBER felt_ WRITE setFelt FINAL)
     /// Takes (x, y, 0) of the table's layout to the screen.
     Q_PROPERTY(QMatrix4x4 projection MEMBER projection_ WRITE setProjection FINAL)
-    Q_PROPERTY(QList<SpotMark*> spots MEMBER spots_ CONSTANT FINAL)
+    Q_PROPERTY(QVariant spots READ spots CONSTANT FINAL)
 
 public:
     explicit SpotMarks(QObject* parent = nullptr);
 
     void setFelt(TableFelt* felt);
     void setProjection(const QMatrix4x4& projection);
+    QVariant spots() const { return QVariant::fromValue(QObjectList(spots_.begin(), spots_.end())); }
     const SpotMark& spot(BetLine line) const { return *spots_.at(int(line)); }
     Q_INVOKABLE bool isOnOtherSeat(const QPointF& point) const;
 

@@ -22,6 +22,7 @@ public:
         CardFace,
         CardBack,
         Chip,
+        CoveredChip,
         Torso,
         Head,
         UpperArm,

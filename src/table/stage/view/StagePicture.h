@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QQuick3DTextureData>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <future>
 
 /// One of the card room's textures, painted for a look and for the screen's density.
 class StagePicture : public QQuick3DTextureData {
@@ -24,10 +27,11 @@ signals:
 private:
     void componentComplete() override;
     void repaint();
-    QImage paint() const;
+    void upload();
 
     Subject subject_ = Plain;
     int look_ = 0;
     QString card_;
     double density_ = 1;
+    std::future<QImage> painting_;
 };
