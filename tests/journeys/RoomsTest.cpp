@@ -12,8 +12,11 @@ constexpr auto kRoundStarted = "Round Started";
 /// A game that keeps the server's pace.
 class Player : public PilotProcess {
 public:
-    Player(const DevServerProcess& server, qint64 chips)
-        : PilotProcess({.server = &server, .stored = {{"_balance", QString::number(chips)}}})
+    Player(const DevServerProcess& server, qint64 chips, const QString& tables = "3d")
+        : PilotProcess({.server = &server,
+                        .options = {"--tables", tables},
+                        .stored = {{"_balance", QString::number(chips)}}}),
+          roomScene_("MultiplayerScene" + tables.toUpper())
     {
         send(QString("speed ") + kSpeed);
         reachHome();
@@ -37,8 +40,10 @@ public:
     void enter(const QString& entry, const QString& table)
     {
         choose(entry, table);
-        send("await 60 MultiplayerScene3D");
+        awaitRoom();
     }
+
+    void awaitRoom() { send("await 60 " + roomScene_); }
 
     /// Whether a tap would reach the control. On a busy machine the game may complain of the connection
     /// first.
@@ -50,9 +55,13 @@ public:
     }
 
     bool showsBalance(qint64 chips) { return texts().contains("$" + QString::number(chips)); }
+
+private:
+    QString roomScene_;
 };
 
-class Rooms : public testing::Test {
+/// The first game of each journey has the tables that the parameter names; the others are always in 3D.
+class Rooms : public testing::TestWithParam<const char*> {
 public:
     /// Plays all the games on until the condition holds.
     static void play(const QList<PilotProcess*>& games, const std::function<bool()>& isDone)
@@ -83,9 +92,9 @@ public:
     DevServerProcess server{{"--speed", kSpeed, "--seed", "3"}};
 };
 
-TEST_F(Rooms, TwoGamesSeeEachOthersBetsAndEndEachRoundWithTheServersBalances)
+TEST_P(Rooms, TwoGamesSeeEachOthersBetsAndEndEachRoundWithTheServersBalances)
 {
-    Player ann(server, 50'000);
+    Player ann(server, 50'000, GetParam());
     Player bob(server, 70'000);
     const QList<PilotProcess*> games{&ann, &bob};
     ann.enter("multiplayer", "room0");
@@ -108,9 +117,9 @@ TEST_F(Rooms, TwoGamesSeeEachOthersBetsAndEndEachRoundWithTheServersBalances)
     }
 }
 
-TEST_F(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer)
+TEST_P(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer)
 {
-    Player admin(server, 50'000);
+    Player admin(server, 50'000, GetParam());
     Player byCode(server, 60'000);
     Player invited(server, 70'000);
     const QList<PilotProcess*> games{&admin, &byCode, &invited};
@@ -121,9 +130,11 @@ TEST_F(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer
     admin.choose("privateroom", "create");
     admin.send("await 60 play");
     EXPECT_THAT(admin.texts(), Contains(code));
-    admin.play("tap play\n await 60 MultiplayerScene3D");
+    admin.send("tap play");
+    admin.awaitRoom();
     byCode.choose("privateroom", "join");
-    byCode.play("await 20 entry\n tap entry\n type " + code + "\n tap enter\n await 60 MultiplayerScene3D");
+    byCode.play("await 20 entry\n tap entry\n type " + code + "\n tap enter");
+    byCode.awaitRoom();
     play(games, [&] { return admin.showsBalance(60'000) && byCode.shows("ROOM CODE : " + code); });
 
     tapWhenReached(games, admin, "invite");
@@ -141,9 +152,9 @@ TEST_F(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer
     EXPECT_EQ(byCode.balance(), 60'000);
 }
 
-TEST_F(Rooms, ATournamentIsEnteredAndCounted)
+TEST_P(Rooms, ATournamentIsEnteredAndCounted)
 {
-    Player ann(server, 50'000);
+    Player ann(server, 50'000, GetParam());
     ann.enter("tournment", "tier0");
     stake({&ann}, ann, "playerp");
     tapWhenReached({&ann}, ann, "exit");
@@ -154,9 +165,9 @@ TEST_F(Rooms, ATournamentIsEnteredAndCounted)
                 testing::HasSubstr(R"("TourPlayNo":1)"));
 }
 
-TEST_F(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
+TEST_P(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
 {
-    Player ann(server, 50'000);
+    Player ann(server, 50'000, GetParam());
     ann.enter("multiplayer", "room0");
     stake({&ann}, ann, "tiep");
     server.kill();
@@ -167,5 +178,8 @@ TEST_F(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
     ann.reachHome();
     EXPECT_EQ(ann.balance(), 50'000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, Rooms, testing::Values("3d", "2d"),
+                         [](const auto& test) { return std::string(test.param); });
 
 } // namespace
