@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         look: view.display.onlineTable
         origin: view.origin
-        textureSize: Qt.size(width * Viewport.scale, height * Viewport.scale)
+        density: Viewport.scale
     }
 
     Item {

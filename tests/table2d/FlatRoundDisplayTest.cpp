@@ -5,6 +5,8 @@
 #include "table2d/display/MultiplayerSceneUIHandler.h"
 #include "table2d/display/OfflineBaccaratUIHandler.h"
 
+#include <QFile>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -132,6 +134,8 @@ TEST_F(FlatRoundDisplayTest, ChoosesPicturesThatExist)
         EXPECT_EQ(display.deckColour.get(), deck) << colour;
     }
 
+    for (const QString& picture : allCardCodes() + QStringList{"blank"})
+        EXPECT_TRUE(QFile::exists(":/art/cards/" + picture + ".svg")) << picture.toStdString();
     display.deal->cards.lay(PlayerFirst, "../icon");
     EXPECT_EQ(display.deal->cards.CardsHolder.at(PlayerFirst).face, "blank");
 }

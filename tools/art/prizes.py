@@ -3,7 +3,7 @@
 import chips
 from svg import (BLACK, BRIGHT_GOLD, DARK_GOLD, GILT, GOLD, INK, IVORY, TURNED_GILT, WHITE, across, circle, darker,
                  document, downward, ellipse, glow, lighter, line, mirrored, outward, path, place, polar,
-                 polyline, rect, ring, sparkle, star)
+                 rect, ring, sparkle, star)
 
 RUBY = "#A3202B"
 PLUM = "#55308F"

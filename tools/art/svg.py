@@ -5,7 +5,6 @@ import re
 import zlib
 
 INK = "#0B1220"
-PANEL = "#1C2740"
 FELT = "#0E5A45"
 GOLD = "#D9B45B"
 BRIGHT_GOLD = "#F3D886"

@@ -68,7 +68,15 @@ void paintRail(QPainter& painter, const TableLook& look)
 FlatTablePicture::FlatTablePicture(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setOpaquePainting(true);
-    connect(this, &FlatTablePicture::changed, this, [this] { update(); });
+    connect(this, &FlatTablePicture::changed, this, &FlatTablePicture::repaint);
+    connect(this, &QQuickItem::widthChanged, this, &FlatTablePicture::repaint);
+    connect(this, &QQuickItem::heightChanged, this, &FlatTablePicture::repaint);
+}
+
+void FlatTablePicture::repaint()
+{
+    setTextureSize((size() * density_).toSize());
+    update();
 }
 
 void FlatTablePicture::paint(QPainter* painter)
