@@ -1,22 +1,12 @@
 #include "app/MultiplayerScene3D.h"
-#include "app/OfflineScene3D.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
 #include "engine/GameTime.h"
 #include "frames/BenchGame.h"
 #include "frames/Scenarios.h"
+#include "support/FakePlatform.h"
 
 namespace {
-
-void stakeEverySpotAndDeal(BenchGame& bench)
-{
-    bench.stepper.play(1.5);
-    for (const BetLine line : kBetLines) {
-        bench.screen.tap(betLineName(line));
-        bench.stepper.step();
-    }
-    bench.stepper.play(0.5);
-    bench.screen.tap("deal");
-}
 
 ZoResponse::TableInfo fullTable()
 {
@@ -35,7 +25,7 @@ ZoResponse::TableInfo fullTable()
     return table;
 }
 
-void fillEveryPile(BenchGame& bench, const ZoResponse::TableInfo& table)
+void fillEveryPile(BenchGame& bench, FakePlatform& platform, const ZoResponse::TableInfo& table)
 {
     for (const ZoResponse::ServerPlayer& player : table.players) {
         for (int chip = 0; chip < int(kBetLines.size()) * TableFelt::kMostChipsInPile; ++chip) {
@@ -43,7 +33,7 @@ void fillEveryPile(BenchGame& bench, const ZoResponse::TableInfo& table)
             bet.player = player;
             bet.bet_name = betLineName(kBetLines.at(chip % kBetLines.size()));
             bet.bet_value = table.chips.at(chip % table.chips.size());
-            bench.platform.fakeSockets.feed("player_bet", bet);
+            platform.fakeSockets.feed("player_bet", bet);
         }
     }
     bench.stepper.play(1.5);
@@ -51,8 +41,9 @@ void fillEveryPile(BenchGame& bench, const ZoResponse::TableInfo& table)
 
 } // namespace
 
-void measureTable(double /*launchTime*/)
+void measureTable()
 {
+    FakePlatform platform;
     BenchGame bench;
     bench.screen.tap("singleplayer");
     bench.stepper.play(1);
@@ -64,20 +55,20 @@ void measureTable(double /*launchTime*/)
                bench.medianFrameUntil([&] { return scenes.name() == "OfflineScene3D"; });
            }));
 
-    const BettingTable& table = qobject_cast<OfflineScene3D*>(scenes.scene())->table;
-    const auto isRoundOver = [&] { return table.canPlaceBets.get(); };
-    stakeEverySpotAndDeal(bench);
+    const auto isRoundOver = [&] { return bench.isRoundOver(); };
+    bench.stakeEverySpotAndDeal();
     report("table.frame", bench.medianFrameUntil(isRoundOver));
 
-    stakeEverySpotAndDeal(bench);
+    bench.stakeEverySpotAndDeal();
     QList<double> frames;
     while (!isRoundOver())
         frames.append(millisecondsFor([&] { bench.stepper.step(); }));
     report("table.logic", median(frames));
 }
 
-void measureFullRoom(double /*launchTime*/)
+void measureFullRoom()
 {
+    FakePlatform platform;
     BenchGame bench;
     LocalPlayer::_serverID = "2001";
     TAV_GameVar::joinedRoomIndex = 1;
@@ -86,13 +77,13 @@ void measureFullRoom(double /*launchTime*/)
     bench.stepper.play(0.5);
 
     const ZoResponse::TableInfo table = fullTable();
-    bench.platform.fakeSockets.feed("table_info", table);
+    platform.fakeSockets.feed("table_info", table);
     bench.stepper.play(0.5);
-    bench.platform.fakeSockets.feed(R"({"type":"round_started"})");
-    fillEveryPile(bench, table);
+    platform.fakeSockets.feed(R"({"type":"round_started"})");
+    fillEveryPile(bench, platform, table);
     const TableFelt& felt = qobject_cast<MultiplayerScene3D*>(Scenes::director().scene())->table.felt;
     bench.playUntil([&] { return felt.piles().size() == kSeatCount * std::ssize(kBetLines); });
-    bench.platform.fakeSockets.feed(R"({"type":"DICE_ROLLED","CARDS":["d2","s0000","c3","h1","c000","h7"]})");
+    platform.fakeSockets.feed(R"({"type":"DICE_ROLLED","CARDS":["d2","s0000","c3","h1","c000","h7"]})");
 
     // The piles stay full until the cards have been shown and the result has been called.
     const double end = GameTime::elapsed() + 15;

@@ -1,11 +1,15 @@
+// The floor: a bare Qt Quick 3D window with one textured rectangle. It is a program of its own, so that it
+// pays for none of the game's libraries. Reports "floor.start", "floor.frame" and "floor.memory".
+
 #include "frames/Measure.h"
-#include "frames/Scenarios.h"
 #include "pilot/Stepper.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuick3D/qquick3d.h>
 
 namespace {
 
@@ -32,8 +36,11 @@ View3D {
 
 } // namespace
 
-void measureFloor(double launchTime)
+int main(int argc, char** argv)
 {
+    const QGuiApplication application(argc, argv);
+    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat(0));
+
     QQmlEngine qml;
     QQuickWindow window;
     window.resize(kWindowSize);
@@ -44,10 +51,11 @@ void measureFloor(double launchTime)
     if (!scene)
         qFatal("%s", qPrintable(component.errorString()));
     showFirstFrame(window);
-    report("floor.start", nowInMilliseconds() - launchTime);
+    report("floor.start", millisecondsSinceLaunch());
 
     QList<double> frames(400);
     for (double& frame : frames)
         frame = millisecondsFor([&] { Stepper::draw(window); });
     report("floor.frame", median(frames));
+    report("floor.memory", peakMegabytes());
 }
