@@ -8,7 +8,9 @@
 #include "platform/desktop/SettingsFile.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -47,6 +49,9 @@ QImage photograph(QQuickWindow& window)
 {
     if (!window.screen()->geometry().contains(window.geometry()))
         return window.grabWindow();
+    // Pilots that share a display take turns at being on top.
+    QLockFile turn(QDir::temp().filePath("zendral-shot" + qEnvironmentVariable("DISPLAY").replace('/', '-')));
+    turn.lock();
     window.raise();
     Stepper::draw(window);
     const QImage picture = window.screen()->grabWindow(window.winId()).toImage();

@@ -28,7 +28,7 @@ Mesh moulding(const QList<QPointF>& profile, Finish finish)
         return onFelt(kStageLayout.polar(radius, (2 * u - 1) * kStageLayout.edgeAngle(radius)),
                       float(here.y()));
     };
-    return Mesh::sheet(40, last, point, finish);
+    return Mesh::sheet(56, last, point, finish);
 }
 
 Mesh dealersBoard(const TableLook& look, float rim, float railHeight)

@@ -43,10 +43,13 @@ void ChipInstances::componentComplete()
 QByteArray ChipInstances::getInstanceBuffer(int* instanceCount)
 {
     table_.clear();
-    for (const ChipFlight& flight : felt_->flights())
-        addColumn({flight.model}, pointOf(flight, *felt_));
-    for (const auto& [place, pile] : felt_->piles().asKeyValueRange())
-        addColumn(pile.lineChips, pointOf(place));
+    // The view outlives its scene by a moment.
+    if (felt_) {
+        for (const ChipFlight& flight : felt_->flights())
+            addColumn({flight.model}, pointOf(flight, *felt_));
+        for (const auto& [place, pile] : felt_->piles().asKeyValueRange())
+            addColumn(pile.lineChips, pointOf(place));
+    }
     // Two chips always wait under the table, so that the first bet finds its shader ready.
     addColumn({{}, {}}, {0, -5, 60});
     if (instanceCount)

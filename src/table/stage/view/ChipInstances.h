@@ -20,7 +20,7 @@ private:
 
     void addColumn(const QList<ChipModel>& models, QVector3D base);
 
-    TableFelt* felt_ = nullptr;
+    QPointer<TableFelt> felt_;
     bool covered_ = false;
     QByteArray table_;
 };
