@@ -6,7 +6,7 @@
 
 void SceneDirector::add(const QString& name, Factory factory)
 {
-    factories_.insert(name, std::move(factory));
+    factories_[name] = std::move(factory);
 }
 
 void SceneDirector::changeScene()
