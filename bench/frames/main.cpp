@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 #include "frames/Measure.h"
 #include "frames/Scenarios.h"
+#include "platform/desktop/Heap.h"
 
 #include <QGuiApplication>
 #include <QMap>
@@ -89,6 +90,7 @@ void printFigures()
 
 int main(int argc, char** argv)
 {
+    keepHeapCompact();
     const QGuiApplication application(argc, argv);
     GameWindow::chooseSurfaceFormat(0);
 

@@ -9,14 +9,16 @@
 #include <QQmlComponent>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
+#include <QResource>
 #include <QtQuick3D/qquick3d.h>
 
 namespace {
 
 void loadFonts()
 {
+    // Used where they lie in the program. Given a file name, Qt would copy each font twice.
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
-        QFontDatabase::addApplicationFont(fonts.next());
+        QFontDatabase::addApplicationFontFromData(QResource(fonts.next()).uncompressedData());
 }
 
 } // namespace
@@ -25,6 +27,9 @@ void GameWindow::chooseSurfaceFormat(int samples)
 {
     // Multisampling alone leaves the thin gold lines ragged once the stage is scaled down.
     qputenv("QSG_ANTIALIASING_METHOD", "vertex");
+    // By default the atlas of small pictures is larger than the window, and nearly empty.
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat(samples));
 }
 

@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 #include "app/TerminationSignal.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Heap.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -43,6 +44,7 @@ void play()
 
 int main(int argc, char** argv)
 {
+    keepHeapCompact();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("zendral");
     GameWindow::chooseSurfaceFormat(4);

@@ -6,6 +6,7 @@
 #include "pilot/SwitchedNetwork.h"
 #include "platform/Device.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Heap.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -74,6 +75,7 @@ bool playScript(const Options& options, const QString& dataFolder)
 
 int main(int argc, char** argv)
 {
+    keepHeapCompact();
     prepareEnvironment();
     const QGuiApplication application(argc, argv);
     GameWindow::chooseSurfaceFormat(4);

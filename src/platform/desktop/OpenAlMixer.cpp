@@ -26,8 +26,10 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::open()
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
         return nullptr;
-    // The limiter keeps a pile of overlapping clips from distorting.
-    constexpr std::array<ALCint, 3> kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // The limiter keeps a pile of overlapping clips from distorting. No effects are used, and room
+    // for them would cost memory in every voice.
+    constexpr std::array<ALCint, 5> kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0,
+                                                0};
     ALCcontext* context = alcCreateContext(device, kAttributes.data());
     if (!context) {
         alcCloseDevice(device);

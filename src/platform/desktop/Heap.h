@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the allocator give a freed picture back to the system. Call it before any thread is started.
+void keepHeapCompact();
