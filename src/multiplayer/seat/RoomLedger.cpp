@@ -1,5 +1,6 @@
 #include "multiplayer/seat/RoomLedger.h"
 
+#include <algorithm>
 #include <utility>
 
 Chips RoomLedger::owed() const
@@ -32,7 +33,7 @@ void RoomLedger::startRound()
 
 void RoomLedger::receiveRoundBalance(Chips balance)
 {
-    const ServerBalance server{balance, bonusReported_};
+    const ServerBalance server{balance, reportedBonuses_};
     if (beingPaid_)
         held_ = server;
     else
@@ -42,9 +43,9 @@ void RoomLedger::receiveRoundBalance(Chips balance)
 void RoomLedger::receiveBalanceUpdate(Chips balance)
 {
     // A server that books winnings only with the round balance is behind us until then.
-    const Chips beforePayout = saturatingSub(balance_, saturatingAdd(totalWins(), unconfirmedBonus_));
-    if (!beingPaid_ && balance != beforePayout)
-        adopt({balance, bonusReported_});
+    const bool lacksWinnings = totalWins() > 0 && bonusesIn(saturatingAdd(balance, totalWins())).has_value();
+    if (!beingPaid_ && !lacksWinnings)
+        adopt({balance, reportedBonuses_});
 }
 
 void RoomLedger::receiveStakes(const BetMap& stakes)
@@ -56,18 +57,25 @@ void RoomLedger::receiveStakes(const BetMap& stakes)
 void RoomLedger::addBonus(Chips amount)
 {
     SeatLedger::addBonus(amount);
-    unconfirmedBonus_ = saturatingAdd(unconfirmedBonus_, amount);
-    bonusReported_ = false;
-    if (held_)
-        held_->afterReport = false;
+    unconfirmedBonuses_ << amount;
 }
 
 void RoomLedger::adopt(ServerBalance server)
 {
-    // The protocol never says whether a report was accepted, but the figure does: it is ours with
-    // the bonus or ours without it. Any other figure is taken as complete once a report has left.
-    const bool lacksBonus = server.amount == saturatingSub(balance_, unconfirmedBonus_);
-    if (server.amount == balance_ || (server.afterReport && !lacksBonus))
-        unconfirmedBonus_ = 0;
-    balance_ = saturatingAdd(server.amount, unconfirmedBonus_);
+    // The protocol never says whether a report was accepted, but a figure that agrees with ours does.
+    // Any other figure is taken to include what had been reported.
+    const qsizetype confirmed = bonusesIn(server.amount).value_or(server.reportedBonuses);
+    unconfirmedBonuses_.remove(0, confirmed);
+    reportedBonuses_ = std::max<qsizetype>(reportedBonuses_ - confirmed, 0);
+    balance_ = server.amount;
+    for (const Chips bonus : std::as_const(unconfirmedBonuses_))
+        balance_ = saturatingAdd(balance_, bonus);
+}
+
+std::optional<qsizetype> RoomLedger::bonusesIn(Chips figure) const
+{
+    qsizetype count = unconfirmedBonuses_.size();
+    while (figure != balance_ && count > 0)
+        figure = saturatingAdd(figure, unconfirmedBonuses_[--count]);
+    return figure == balance_ ? std::optional(count) : std::nullopt;
 }

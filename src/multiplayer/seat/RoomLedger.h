@@ -2,6 +2,8 @@
 
 #include "table/rules/SeatLedger.h"
 
+#include <QList>
+
 #include <optional>
 
 /// A seat's chips in a room, where the server also has a say. Its balances can arrive at any moment
@@ -29,21 +31,24 @@ public:
 
     /// The server learns of a level-up bonus only from the player's reports.
     void addBonus(Chips amount) override;
-    void noteBalanceReported() { bonusReported_ = true; }
-    bool hasUnconfirmedBonus() const { return unconfirmedBonus_ > 0; }
+    void noteBalanceReported() { reportedBonuses_ = unconfirmedBonuses_.size(); }
+    bool hasUnconfirmedBonus() const { return !unconfirmedBonuses_.isEmpty(); }
 
 private:
-    /// A balance from the server, and whether a report of the bonus had left before it came.
+    /// A balance from the server, and how many unconfirmed bonuses had been reported when it came.
     struct ServerBalance {
         Chips amount = 0;
-        bool afterReport = false;
+        qsizetype reportedBonuses = 0;
     };
 
     void adopt(ServerBalance server);
+    /// How many unconfirmed bonuses a figure includes, if it is our balance but for the rest of them.
+    std::optional<qsizetype> bonusesIn(Chips figure) const;
 
     bool decided_ = false;
     bool beingPaid_ = false;
     std::optional<ServerBalance> held_;
-    Chips unconfirmedBonus_ = 0;
-    bool bonusReported_ = false;
+    /// Oldest first, which is the order in which the server learns of them.
+    QList<Chips> unconfirmedBonuses_;
+    qsizetype reportedBonuses_ = 0;
 };

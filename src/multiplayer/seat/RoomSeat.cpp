@@ -73,9 +73,8 @@ void RoomSeat::SetBlockBets(const BetMap& stakes)
     if (ledger_.openStakes() == before)
         return;
     redrawStakes();
-    // The server has moved chips between the balance and the table without an echo.
-    if (!before.isEmpty())
-        publishBalance();
+    // Chips have moved without an echo. A lost room must not credit stakes that the profile still holds.
+    publishBalance();
 }
 
 void RoomSeat::UpdatePlayerInfo(const ZoResponse::ServerPlayer& player)

@@ -1,5 +1,6 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "support/LongRun.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
 #include <random>
@@ -9,13 +10,15 @@ namespace {
 constexpr Chips kLevelTwoBonus = 2500;
 
 /// A server that keeps its own books on the local player and plays three rounds, with everything that
-/// it may send in an order and at a pace drawn from a seed.
+/// it may send in an order and at a pace drawn from the run's seed and the script's number.
 class RandomServer {
 public:
     using Step = std::function<void()>;
 
-    RandomServer(ScriptedRoom& room, unsigned seed) : room_(room), random_(seed)
+    RandomServer(ScriptedRoom& room, int script) : room_(room)
     {
+        std::seed_seq seed{LongRun::seed(), script};
+        random_.seed(seed);
         LocalPlayer::setLevelProgress(draw(2) == 0 ? 0 : 99.9F);
         steps << [this] { sendTable(); };
         for (int round = 0; round < 3; ++round)
@@ -146,10 +149,9 @@ private:
     bool knowsBonus_ = false;
 };
 
-/// ZENDRAL_ROOM_SEEDS asks for a longer run.
-unsigned seedCount(unsigned usual)
+int scriptCount()
 {
-    return std::max<unsigned>(usual, qEnvironmentVariableIntValue("ZENDRAL_ROOM_SEEDS"));
+    return LongRun::length(100);
 }
 
 class RoomChips : public testing::TestWithParam<RoomKind> {};
@@ -157,38 +159,40 @@ RUN_IN_BOTH_ROOMS(RoomChips);
 
 TEST_P(RoomChips, TheProfileAndWhatIsOwedAlwaysMakeUpThePlayersWorth)
 {
-    for (unsigned seed = 0; seed < seedCount(100); ++seed) {
+    for (int script = 0; script < scriptCount(); ++script) {
         ScriptedRoom room(GetParam());
-        RandomServer server(room, seed);
+        RandomServer server(room, script);
         const auto owned = [&] { return LocalPlayer::balance() + room.seat(1).owedToLocalPlayer(); };
         for (int step = 0; step < server.steps.size(); ++step) {
             server.steps[step]();
-            ASSERT_EQ(owned(), server.worth()) << "seed " << seed << ", at step " << step;
+            ASSERT_EQ(owned(), server.worth()) << "script " << script << ", at step " << step;
             server.letTimePass();
-            ASSERT_EQ(owned(), server.worth()) << "seed " << seed << ", after step " << step;
+            ASSERT_EQ(owned(), server.worth()) << "script " << script << ", after step " << step;
         }
     }
 }
 
 TEST_P(RoomChips, ARoomLostAtAnyStepSavesExactlyThePlayersWorth)
 {
-    for (unsigned seed = 0; seed < seedCount(100) / 25; ++seed) {
+    // Each script is played once for every one of its steps, so far fewer of them are.
+    for (int script = 0; script < std::max(scriptCount() / 25, 1); ++script) {
         for (int last = 0, steps = 1; last < steps; ++last) {
             ScriptedRoom room(GetParam());
-            RandomServer server(room, seed);
+            RandomServer server(room, script);
             steps = static_cast<int>(server.steps.size());
             for (const auto& step : server.steps.first(last + 1)) {
                 server.letTimePass();
                 step();
             }
-            server.cut(static_cast<int>(seed) + last);
+            server.cut(script + last);
             while (!GeneralFX::instance->dialogs.isEmpty())
                 ScriptedRoom::answer("yes");
             room.pauseAndResume();
-            ASSERT_TRUE(room.isHome()) << "seed " << seed << ", cut after step " << last;
-            ASSERT_EQ(room.savedBalance(), server.worth()) << "seed " << seed << ", cut after step " << last;
+            ASSERT_TRUE(room.isHome()) << "script " << script << ", cut after step " << last;
+            ASSERT_EQ(room.savedBalance(), server.worth())
+                << "script " << script << ", cut after step " << last;
             ASSERT_EQ(LocalPlayer::balance(), server.worth())
-                << "seed " << seed << ", cut after step " << last;
+                << "script " << script << ", cut after step " << last;
         }
     }
 }

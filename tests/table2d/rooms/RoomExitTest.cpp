@@ -55,6 +55,17 @@ TEST_P(LeavingARoom, ALostRoomOwesCarriedStakesAndWinningsButNoLostStake)
     EXPECT_EQ(loseRoom(), kStart - 640 + 900 + 40);
 }
 
+TEST_P(LeavingARoom, ARestoredStakeIsNotCreditedToAProfileThatNeverPaidIt)
+{
+    auto info = tableOf({kMe});
+    info.players[0].balance = kStart - 500;
+    info.bets_t = {kMe};
+    info.bets_l = {"playerp"};
+    info.bets_v = {500};
+    send("table_info", info);
+    EXPECT_EQ(loseRoom(), kStart);
+}
+
 TEST_P(LeavingARoom, ARemovedPlayerGetsBackTheStakesOfTheEmptiedSeat)
 {
     stake600();

@@ -140,6 +140,27 @@ TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
     EXPECT_EQ(LocalPlayer::balance(), 10000 + kLevelTwoBonus);
 }
 
+TEST_P(RoomRound, EachBonusIsPaidOnceThoughTheServerIsAlwaysOneBehind)
+{
+    openTable();
+    for (const bool beforePayout : {true, true, false, false}) {
+        const qint64 level = LocalPlayer::level();
+        const Chips reported = LocalPlayer::balance();
+        LocalPlayer::setLevelProgress(99.99F);
+        bet(kMe, "playerp", 100);
+        deal(kPlayerWins);
+        if (beforePayout)
+            roundBalance(kMe, reported + 100);
+        waitOutResult();
+        const Chips paid = LocalPlayer::balance();
+        if (!beforePayout)
+            roundBalance(kMe, reported + 100);
+        ASSERT_EQ(LocalPlayer::level(), level + 1);
+        EXPECT_EQ(balanceOf(1), paid) << "from level " << level;
+        startRound();
+    }
+}
+
 TEST_P(RoomRound, ALoneBonusStakeIsCarriedAndOnlyItsOwnerIsTold)
 {
     const QString hint = "To win bonus bet you must bet on either player or banker.";
