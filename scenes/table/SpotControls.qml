@@ -47,13 +47,21 @@ Item {
     Repeater {
         model: marks.spots
 
-        StakeTag {
+        CachedLayer {
+            id: place
+
             required property SpotMark modelData
 
-            x: modelData.pileFoot.x - width / 2
-            y: modelData.pileFoot.y - 6
-            text: modelData.stakeText
-            won: modelData.won
+            area: Qt.rect(modelData.pileFoot.x - tag.width / 2 - 1, modelData.pileFoot.y - 7, tag.width + 2, tag.height + 2)
+            visible: modelData.stakeText !== ""
+
+            StakeTag {
+                id: tag
+
+                anchors.centerIn: parent
+                text: place.modelData.stakeText
+                won: place.modelData.won
+            }
         }
     }
 }

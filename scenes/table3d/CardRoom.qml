@@ -23,7 +23,7 @@ View3D {
 
     Fixture { part: StageGeometry.OwnFelt; subject: StagePicture.OwnFelt }
     Fixture { part: StageGeometry.OtherFelt; subject: StagePicture.OtherFelt }
-    Fixture { part: StageGeometry.Furniture; subject: StagePicture.Furniture }
+    Fixture { part: StageGeometry.Furniture; subject: StagePicture.Furniture; lit: true }
     Fixture { part: StageGeometry.Wall; subject: StagePicture.Wall; tiling: Texture.Repeat }
     Fixture { part: StageGeometry.Floor; subject: StagePicture.Carpet; tiling: Texture.Repeat }
 
@@ -76,6 +76,7 @@ View3D {
         }
         materials: StageMaterial {
             destinationBlend: CustomMaterial.OneMinusSrcAlpha
+            lit: true
             sourceBlend: CustomMaterial.One
         }
     }
@@ -91,6 +92,7 @@ View3D {
     }
 
     component Fixture: StageModel {
+        property alias lit: surface.lit
         property alias subject: surface.subject
         property alias tiling: surface.tiling
 

@@ -12,6 +12,7 @@ Node {
     StageMaterial {
         id: clothes
 
+        lit: true
         look: figure.dealer.look
         subject: StagePicture.Dealer
     }

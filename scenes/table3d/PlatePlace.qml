@@ -8,5 +8,5 @@ CachedLayer {
     required property int number
     readonly property point centre: camera.plates[number - 2]
 
-    area: Qt.rect(centre.x - 190, centre.y - 96, 380, 156)
+    area: Qt.rect(centre.x - 180, centre.y - 96, 360, 156)
 }

@@ -1,8 +1,9 @@
 import QtQuick3D
 import Zendral
 
-// The one material of the card room: a painted picture, tinted and lit at the vertices.
+// The one material of the card room: a picture that is shaded, or tinted and lit, at the vertices.
 CustomMaterial {
+    property bool lit: false
     property alias subject: painting.subject
     property alias look: painting.look
     property alias card: painting.card
@@ -23,7 +24,7 @@ CustomMaterial {
         }
     }
 
-    fragmentShader: "qrc:/shaders/stage.frag"
+    fragmentShader: lit ? "qrc:/shaders/lit.frag" : "qrc:/shaders/painted.frag"
     shadingMode: CustomMaterial.Unshaded
-    vertexShader: "qrc:/shaders/stage.vert"
+    vertexShader: lit ? "qrc:/shaders/lit.vert" : "qrc:/shaders/painted.vert"
 }

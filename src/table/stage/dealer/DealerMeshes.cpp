@@ -29,7 +29,7 @@ Mesh limb(const QList<Mesh::Ring>& rings, Finish finish, float girth)
     QMatrix4x4 lying;
     lying.rotate(90, 1, 0, 0);
     lying.scale(girth, 1, girth);
-    return Mesh::body(rings, finish, 10).transform(lying);
+    return Mesh::body(rings, finish, 9).transform(lying);
 }
 
 float girthOf(const DealerLook& look)

@@ -29,7 +29,7 @@ Mesh chipMesh();
 
 /// All that shows of a chip with another on top: a coarser edge, and no face.
 Mesh coveredChipMesh();
-inline constexpr int kCoveredChipSides = 12;
+inline constexpr int kCoveredChipSides = 10;
 
 /// The tints of the next two are premultiplied: without opacity, they add light.
 ///
