@@ -20,7 +20,7 @@ Picture {
         elide: Text.ElideNone
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
-        minimumPixelSize: 12
+        minimumPixelSize: Theme.smallText
         size: chip.width * 0.28
     }
 }

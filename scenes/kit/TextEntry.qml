@@ -7,7 +7,6 @@ Tap {
 
     property alias text: input.text
     property alias maximumLength: input.maximumLength
-    property alias horizontalAlignment: input.horizontalAlignment
     property alias textSize: input.font.pixelSize
     property string placeholder
 
@@ -17,6 +16,10 @@ Tap {
     function takeKeyboard() {
         if (visible)
             input.forceActiveFocus();
+    }
+
+    function positionAt(x: real): int {
+        return input.positionAt(x - input.x, input.height / 2);
     }
 
     objectName: "entry"
@@ -31,8 +34,13 @@ Tap {
     onVisibleChanged: takeKeyboard()
     onPressed: mouse => {
         takeKeyboard();
-        input.cursorPosition = input.positionAt(mouse.x - input.x, mouse.y);
+        input.cursorPosition = positionAt(mouse.x);
     }
+    onPositionChanged: mouse => {
+        if (pressed)
+            input.moveCursorSelection(positionAt(mouse.x));
+    }
+    onDoubleClicked: input.selectWord()
 
     // Behind the control, so that the whole field is one tap target.
     Rectangle {
@@ -46,7 +54,7 @@ Tap {
         Label {
             anchors.fill: input
             color: Theme.faint
-            horizontalAlignment: input.horizontalAlignment
+            size: input.font.pixelSize
             text: entry.placeholder
             visible: input.text === ""
         }

@@ -19,8 +19,12 @@ QtObject {
     readonly property color player: "#3B82D6"
     readonly property color banker: "#D1453B"
     readonly property color tie: "#2FA36B"
+    // Red and green that can be read as small text on the dark faces.
+    readonly property color alert: "#FF7A6E"
+    readonly property color gain: "#5FE39A"
     readonly property color glass: "#D90B1220"
     readonly property color dim: "#C405080F"
+    readonly property color blackout: "#ED05080F"
 
     readonly property Gradient goldFace: Gradient {
         GradientStop { position: 0; color: "#FAE6A6" }

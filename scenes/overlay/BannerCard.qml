@@ -13,8 +13,9 @@ Rectangle {
             [Banner.NoInternet]: { title: "No internet", icon: Icons.offline, tint: Theme.banker }
         })[popup.kind]
 
-    height: Math.max(144, words.height + 40)
-    width: 560
+    height: Math.max(120, words.height + 36)
+    // Narrow enough to stay clear of the banker's third card.
+    width: 490
     border.color: Theme.gold
     border.width: Theme.hairline
     gradient: Theme.darkFace
@@ -28,8 +29,8 @@ Rectangle {
         id: emblem
 
         anchors.verticalCenter: parent.verticalCenter
-        x: 22
-        width: 100
+        x: 18
+        width: 80
         icon: card.look.icon
         tint: card.look.tint
     }
@@ -37,11 +38,11 @@ Rectangle {
     Column {
         id: words
 
-        anchors { left: emblem.right; right: dismiss.visible ? dismiss.left : parent.right; margins: 20; verticalCenter: parent.verticalCenter }
+        anchors { left: emblem.right; right: dismiss.visible ? dismiss.left : parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
 
         Title {
             width: words.width
-            size: Theme.largeText
+            size: 32
             text: card.look.title
         }
 
@@ -59,7 +60,7 @@ Rectangle {
         id: dismiss
 
         objectName: "dismiss"
-        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         icon: Icons.close
         label: "Dismiss"
         visible: card.popup.kind === Banner.TableUnlock

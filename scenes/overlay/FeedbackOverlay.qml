@@ -12,8 +12,8 @@ Item {
     anchors.fill: parent
 
     Column {
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: 150 }
-        spacing: Theme.gap
+        anchors { right: parent.right; top: parent.top; rightMargin: 28; topMargin: 132 }
+        spacing: 10
 
         Repeater {
             model: overlay.fx.banners

@@ -33,7 +33,7 @@ WhileShown {
 
         Rectangle {
             anchors.fill: parent
-            color: Theme.dim
+            color: Theme.blackout
             opacity: stage.paid ? 1 : view.panel.size
 
             Blocker {}

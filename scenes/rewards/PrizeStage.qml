@@ -18,7 +18,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha(Theme.dim, 0.93)
+        color: Theme.blackout
 
         Blocker {}
     }

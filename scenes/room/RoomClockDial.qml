@@ -8,7 +8,7 @@ Plate {
 
     required property RoomClock clock
     readonly property bool running: clock.ClockFill > 0
-    readonly property color ink: !running ? Theme.faint : Number(clock.clockText) <= 5 ? "#FF7A6E" : Theme.brightGold
+    readonly property color ink: !running ? Theme.faint : Number(clock.clockText) <= 5 ? Theme.alert : Theme.brightGold
 
     height: 128
     width: height

@@ -47,7 +47,7 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        spacing: 10
+        spacing: 6
 
         Side {
             bonus: cell.bonus

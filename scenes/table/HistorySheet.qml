@@ -9,6 +9,9 @@ PanelFrame {
 
     required property HistoryPanel history
     readonly property int boxesInRow: 12
+    readonly property int rowsInView: 4
+    readonly property int boxGap: 10
+    readonly property real gridHeight: footer.y - Theme.gap
 
     component Key: Row {
         property alias icon: glyph.text
@@ -35,14 +38,31 @@ PanelFrame {
     title: "History"
     onClosed: history.Close()
 
+    // The places of the rounds to come, so that a short history reads as a score card.
+    Grid {
+        columns: sheet.boxesInRow
+        spacing: sheet.boxGap
+        visible: grid.count > 0
+
+        Repeater {
+            model: sheet.boxesInRow * sheet.rowsInView
+
+            Rectangle {
+                height: grid.cellHeight - sheet.boxGap
+                width: grid.cellWidth - sheet.boxGap
+                color: Qt.alpha(Theme.raised, 0.35)
+                radius: Theme.radius
+            }
+        }
+    }
     GridView {
         id: grid
 
         // Rows fill upwards, so the view is only as tall as they are and hangs from the top.
-        height: Math.min(Math.ceil(count / sheet.boxesInRow) * cellHeight, footer.y - Theme.gap)
+        height: Math.min(Math.ceil(count / sheet.boxesInRow) * cellHeight, sheet.gridHeight)
         width: parent.width
         boundsBehavior: Flickable.StopAtBounds
-        cellHeight: 176
+        cellHeight: Math.floor(sheet.gridHeight / sheet.rowsInView)
         cellWidth: Math.floor(width / sheet.boxesInRow)
         clip: true
         model: sheet.history.boxes
@@ -51,8 +71,8 @@ PanelFrame {
         Component.onCompleted: positionViewAtEnd()
 
         delegate: HistoryCell {
-            height: grid.cellHeight - 10
-            width: grid.cellWidth - 10
+            height: grid.cellHeight - sheet.boxGap
+            width: grid.cellWidth - sheet.boxGap
         }
     }
     Notice {

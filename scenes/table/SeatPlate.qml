@@ -41,7 +41,7 @@ PlayerPlate {
 
         SeatTag {
             icon: plate.labels.isLoss ? "" : Icons.trophy
-            ink: plate.labels.isLoss ? "#FF7A6E" : "#5FE39A"
+            ink: plate.labels.isLoss ? Theme.alert : Theme.gain
             text: plate.labels.playerTotalWinsText
             visible: plate.labels.netGain
         }

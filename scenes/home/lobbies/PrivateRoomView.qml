@@ -92,9 +92,8 @@ WhileShown {
             TextEntry {
                 id: code
 
+                anchors.horizontalCenter: parent.horizontalCenter
                 height: 112
-                width: 720
-                horizontalAlignment: Text.AlignHCenter
                 maximumLength: 40
                 placeholder: "Room code"
                 textSize: Theme.headingText

@@ -32,7 +32,7 @@ WhileShown {
 
             anchors { right: send.left; verticalCenter: entry.verticalCenter }
             width: 150
-            color: entry.text.length > view.panel.longestMessage ? Theme.banker : Theme.muted
+            color: entry.text.length > view.panel.longestMessage ? Theme.alert : Theme.muted
             horizontalAlignment: Text.AlignHCenter
             size: 24
             text: entry.text.length + " / " + view.panel.longestMessage

@@ -23,15 +23,16 @@ Tap {
     Picture {
         id: heap
 
-        x: 8
-        y: 14
-        height: 226
-        width: 246
+        x: 16
+        y: 20
+        height: 214
+        width: 224
         art: "store/product" + product.index
     }
 
     Column {
-        anchors { left: heap.right; right: parent.right; rightMargin: Theme.gap; verticalCenter: heap.verticalCenter }
+        anchors { left: heap.right; right: parent.right; verticalCenter: heap.verticalCenter }
+        anchors { leftMargin: 12; rightMargin: 24 }
 
         Label {
             color: Theme.muted
@@ -41,7 +42,7 @@ Tap {
 
         Amount {
             width: parent.width
-            size: Theme.titleText
+            size: 54
             text: product.amount
         }
 

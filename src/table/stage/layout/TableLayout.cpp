@@ -95,7 +95,7 @@ Sector TableLayout::words(BetLine line, SeatNumber seat) const
     Sector area = spot(line, seat);
     const double room = area.degreesFor(chipRoom(line, seat));
     area.to -= room;
-    area.from += cellOf(line).columns == 1 ? room : area.degreesFor(chipRadius / 3);
+    area.from += cellOf(line).columns == 1 ? room : area.degreesFor(chipRadius / 2);
     return area;
 }
 
