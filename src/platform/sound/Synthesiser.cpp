@@ -41,19 +41,36 @@ void addWave(Signal& mix, const Note& note, double gain, double decay, Wave next
     }
 }
 
+/// Each sample of a steady sine follows from the two before it, at a fraction of the cost of `sin`.
+auto steadySine(double step)
+{
+    return [feedback = 2 * std::cos(step), last = 0.0, beforeLast = -std::sin(step)]() mutable {
+        beforeLast = std::exchange(last, feedback * last - beforeLast);
+        return last;
+    };
+}
+
+auto glidingSine(double step, double finalStep, double slide)
+{
+    return [=, phase = 0.0]() mutable {
+        step += (finalStep - step) * slide;
+        return std::sin(phase += step);
+    };
+}
+
 void addOvertone(Signal& mix, const Note& note, const Overtone& overtone)
 {
-    double step = kTurn * note.hertz * overtone.ratio / kRate;
+    const double step = kTurn * note.hertz * overtone.ratio / kRate;
     const double finalStep = step * note.voice.glide;
     if (std::max(step, finalStep) >= std::numbers::pi)
         return; // too high for the sample rate: it would fold back as a wrong note
-    const double slide = 1 / (note.voice.decay * kRate);
-    double phase = 0;
+    const double gain = note.gain * overtone.gain;
     // High overtones die first, as they do on anything that is struck.
-    addWave(mix, note, note.gain * overtone.gain, note.voice.decay / std::sqrt(overtone.ratio), [&] {
-        step += (finalStep - step) * slide;
-        return std::sin(phase += step);
-    });
+    const double decay = note.voice.decay / std::sqrt(overtone.ratio);
+    if (finalStep == step)
+        addWave(mix, note, gain, decay, steadySine(step));
+    else
+        addWave(mix, note, gain, decay, glidingSine(step, finalStep, 1 / (note.voice.decay * kRate)));
 }
 
 /// White noise through a resonator tuned to the note.
