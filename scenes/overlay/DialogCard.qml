@@ -8,6 +8,7 @@ ModalCard {
     required property ExitDialog popup
     readonly property bool social: popup.look === ExitDialog.Facebook
 
+    cardWidth: 1120
     icon: social ? Icons.facebook : popup.hasNoButton ? Icons.help : Icons.info
     message: popup.message
     tint: social ? Theme.player : popup.look === ExitDialog.Empty ? Theme.raised : Theme.felt

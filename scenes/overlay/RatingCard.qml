@@ -49,7 +49,7 @@ ModalCard {
 
                 Icon {
                     anchors.fill: parent
-                    color: star.index < card.popup.litIcons ? Theme.brightGold : star.lit ? Theme.goldLine : Theme.line
+                    color: star.index < card.popup.litIcons ? Theme.brightGold : star.lit ? Theme.gold : Theme.goldLine
                     size: star.index < card.popup.litIcons ? 96 : 80
                     text: Icons.star
                 }

@@ -16,11 +16,13 @@ PlayerPlate {
 
     ProgressBar {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors { leftMargin: 106; rightMargin: 44; bottomMargin: 7 }
+        anchors { leftMargin: level.x + level.width + 6; rightMargin: 44; bottomMargin: 7 }
         height: 7
         value: plate.labels.progressImg
     }
     Badge {
+        id: level
+
         x: Math.max(0, 100 - width)
         y: plate.height - 26
         implicitHeight: 32
@@ -35,8 +37,9 @@ PlayerPlate {
         text: plate.labels.Adminbox ? "Admin" : ""
     }
 
+    // They lap over the rim, to show whose they are where two plates stand close.
     Row {
-        anchors { bottom: parent.top; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: parent.top; bottomMargin: -8; horizontalCenter: parent.horizontalCenter }
         spacing: 6
 
         SeatTag {
