@@ -16,15 +16,12 @@ Item {
 
     anchors.fill: parent
 
-    Column {
+    SeatTag {
         x: common.edge
         y: common.edge + Theme.tapSize + 10
+        icon: Icons.key
+        text: hud.room.RoomCodeText
         visible: hud.room.isPrivateRoom
-
-        SeatTag {
-            icon: Icons.key
-            text: hud.room.RoomCodeText
-        }
     }
     RoundButton {
         objectName: "invite"
