@@ -15,14 +15,9 @@ constexpr char kGuestBody[] = R"({"username":"Guest","appid":"9"})";
 
 /// All that is read of a reply whose payload is of no interest.
 struct Verdict {
-    bool success = true;
+    bool success = false;
     RECORD(success)
 };
-
-bool isAccepted(const HttpReply& reply)
-{
-    return reply.isSuccess() && fromJson<Verdict>(reply.body).value_or(Verdict()).success;
-}
 
 Pending<HttpReply> get(const QString& url)
 {
@@ -40,6 +35,12 @@ std::optional<Header> successful(const HttpReply& reply)
 {
     auto header = fromJson<Header>(reply.body);
     return header && header->success ? header : std::nullopt;
+}
+
+/// The status alone proves nothing: a proxy's own page arrives with 200 too.
+bool isAccepted(const HttpReply& reply)
+{
+    return reply.isSuccess() && successful<Verdict>(reply).has_value();
 }
 
 WebUrls configuredUrls()

@@ -161,10 +161,11 @@ TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
     EXPECT_THAT(seen, testing::ElementsAre("Bo", "refused"));
 }
 
-TEST_F(WebApi, AGiftCountsAsSentUnlessItFailedOrWasRefused)
+TEST_F(WebApi, AGiftCountsAsSentOnlyIfTheServerSaysSo)
 {
     for (const auto& [body, status, sent] : {std::tuple{R"({"success":true})", 200, true},
-                                             {"", 201, true},
+                                             {"<html>", 200, false},
+                                             {"{}", 201, false},
                                              {R"({"success":false})", 200, false},
                                              {"", 500, false},
                                              {"", 0, false}}) {

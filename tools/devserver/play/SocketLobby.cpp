@@ -69,7 +69,8 @@ QString reasonToRefuse(const Visitor& visitor, const ServerRoom* room)
 SocketLobby::SocketLobby(Component* parent, quint16 port) : Component(parent)
 {
     for (const auto& [kind, name, limit] : kPublicRooms) {
-        const QList<Chips> chips{limit / 100, limit / 20, limit / 10, limit / 2};
+        // The game warns a player who has less than four top chips, so the top one stays modest.
+        const QList<Chips> chips{limit / 100, limit / 50, limit / 20, limit / 10};
         const int index = static_cast<int>(rooms_.size());
         rooms_.append(spawn<ServerRoom>(ServerRoom::Setup{kind, name, index, limit, chips}));
     }
