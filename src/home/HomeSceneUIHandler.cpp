@@ -105,78 +105,52 @@ Routine HomeSceneUIHandler::CheckAndSetLobbyBtnSprites()
     }
 }
 
-void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
+// An open lobby covers the other entries, so there is never another one to hide.
+QHash<QString, ButtonSteps::Steps> HomeSceneUIHandler::buttons()
 {
-    const auto track = TAV_GameVar::LogEventToFirebase;
-    const QString name = buttonName.toLower();
-    GeneralFX::instance->PlayClip("click_button_sound");
+    using namespace ButtonSteps;
+    using namespace Gates;
+    return {
+        {"singleplayer", {track("Clicked_SinglePlayer"), display(SinglePlayerPanel)}},
+        {"multiplayer", {passNetwork, track("Clicked_Multiplayer"), passServer, display(MultiplayerPanel)}},
+        {"tournment", {passNetwork, track("Clicked_Tournament"), passServer, display(TournmentPanel)}},
+        {"privateroom", {run([this] { privateRoomPanel.OnDisplayPrivatePanel(); })}},
 
-    if (name == "singleplayer") {
-        track("Clicked_SinglePlayer");
-        SinglePlayerPanel.Display();
-    } else if (name == "multiplayer") {
-        openOnlineLobby(MultiplayerPanel, "Clicked_Multiplayer");
-    } else if (name == "tournment") {
-        openOnlineLobby(TournmentPanel, "Clicked_Tournament");
-    } else if (name == "privateroom") {
-        privateRoomPanel.OnDisplayPrivatePanel();
-    } else if (name == "invite") {
-        track("Cliked_Invite");
-        startRoutine(HomeOffers::inviteFrnd());
-    } else if (name == "watchvideo") {
-        if (Gates::passNetwork())
-            HomeOffers::offerVideo();
-    } else if (name == "rank") {
-        if (Gates::passNetwork()) {
-            track("Clicked_Leaderboard");
-            RankPanel.Display();
-        }
-    } else if (name == "mystrygift") {
-        MysterAnimationPanel.Display();
-    } else if (name == "spinwheel") {
-        SpinwheelPanel.Display();
-    } else if (name == "bouns") {
-        openBonus();
-    } else if (name == "stats") {
-        StatisticsPanel.Display();
-    } else if (name == "dailytask") {
-        DailyTaskPanel.Display();
-    } else if (name == "gift") {
-        if (Gates::passNetwork() && Gates::passSocialLogin())
-            GiftPanel.Display();
-    } else if (name == "fblogin") {
-        CoreFaceBook::instance->LoginFacebook();
-        updateUI();
-    } else if (name == "feedback") {
-        if (Gates::passNetwork())
-            Feedbackpanel.Display();
-    } else if (name == "store") {
-        if (Gates::passNetwork()) {
-            track("Clicked_Store");
-            StorePanel.Display();
-        }
-    } else if (name == "settings") {
-        track("Clicked_Settings");
-        SettingsPanel.Display();
-    } else if (name == "rules") {
-        RulesPanel.Display();
-    } else if (name == "moregames") {
-        GeneralFX::instance->showMoreGamespop();
-    } else if (name == "back") {
-        goBack();
-    } else {
-        platformLog("could not find button " + name);
-    }
+        {"dailytask", {display(DailyTaskPanel)}},
+        {"bouns", {[this] { return isBonusDue(); }, display(BounsPanel)}},
+        {"spinwheel", {display(SpinwheelPanel)}},
+        {"mystrygift", {display(MysterAnimationPanel)}},
+        {"gift", {passNetwork, passSocialLogin, display(GiftPanel)}},
+        {"watchvideo", {passNetwork, run(HomeOffers::offerVideo)}},
+        {"invite", {track("Cliked_Invite"), run([this] { startRoutine(HomeOffers::inviteFrnd()); })}},
+
+        {"stats", {display(StatisticsPanel)}},
+        {"rank", {passNetwork, track("Clicked_Leaderboard"), display(RankPanel)}},
+        {"store", {passNetwork, track("Clicked_Store"), display(StorePanel)}},
+        {"feedback", {passNetwork, display(Feedbackpanel)}},
+        {"settings", {track("Clicked_Settings"), display(SettingsPanel)}},
+        {"rules", {display(RulesPanel)}},
+
+        {"fblogin", {run([this] { logIn(); })}},
+        {"moregames", {run([] { GeneralFX::instance->showMoreGamespop(); })}},
+        {"back", {run([this] { goBack(); })}},
+    };
 }
 
-// An open lobby covers the other entries, so there is never another one to hide.
-void HomeSceneUIHandler::openOnlineLobby(OnlineLobby& lobby, const QString& event)
+void HomeSceneUIHandler::OnUIButtonClick(const QString& buttonName)
 {
-    if (!Gates::passNetwork())
-        return;
-    TAV_GameVar::LogEventToFirebase(event);
-    if (Gates::passServer())
-        lobby.Display();
+    GeneralFX::instance->PlayClip("click_button_sound");
+    const QString name = buttonName.toLower();
+    const ButtonSteps::Steps steps = buttons().value(name);
+    if (steps.isEmpty())
+        platformLog("could not find button " + name);
+    ButtonSteps::follow(steps);
+}
+
+void HomeSceneUIHandler::logIn()
+{
+    CoreFaceBook::instance->LoginFacebook();
+    updateUI();
 }
 
 void HomeSceneUIHandler::hideOnlineLobbies()
@@ -185,11 +159,10 @@ void HomeSceneUIHandler::hideOnlineLobbies()
     TournmentPanel.hide();
 }
 
-void HomeSceneUIHandler::openBonus()
+bool HomeSceneUIHandler::isBonusDue()
 {
     prizes.UpdateBounsTime();
-    if (prizes.bonusReady)
-        BounsPanel.Display();
+    return prizes.bonusReady;
 }
 
 bool HomeSceneUIHandler::onBack()

@@ -6,12 +6,13 @@
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"
 #include "home/lobbies/HomeSceneTournment.h"
 #include "home/lobbies/PrivateRoomLogic.h"
-#include "home/panels/HomeSceneRank.h"
 #include "home/panels/HomeSceneFeedback.h"
+#include "home/panels/HomeSceneRank.h"
 #include "home/panels/HomeSceneRules.h"
 #include "home/panels/HomeSceneSettings.h"
-#include "home/panels/HomeSceneStore.h"
 #include "home/panels/HomeSceneStatistics.h"
+#include "home/panels/HomeSceneStore.h"
+#include "home/screen/ButtonSteps.h"
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
@@ -21,6 +22,8 @@
 #include "rewards/prizes/MysteryGiftAnimation.h"
 #include "rewards/prizes/SpinWheelAnimation.h"
 #include "rewards/tasks/HomeSceneDailyTask.h"
+
+#include <QHash>
 
 /// The home screen. It holds the header and every panel, and sends each button to its panel.
 class HomeSceneUIHandler : public Component, public HomeLink {
@@ -82,9 +85,10 @@ private:
     void DailytaskCheckAndSet() { DailyTaskPanel.RenewOrRestore(); }
     Routine CheckAndSetLobbyBtnSprites();
 
-    void openOnlineLobby(OnlineLobby& lobby, const QString& event);
+    QHash<QString, ButtonSteps::Steps> buttons();
+    void logIn();
     void hideOnlineLobbies();
-    void openBonus();
+    bool isBonusDue();
     void goBack();
     void exitGame();
 };

@@ -77,6 +77,29 @@ TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
     EXPECT_FALSE(home.MultiplayerPanel.isActive() || home.TournmentPanel.isActive());
 }
 
+TEST_F(HomeScreen, OfflineOnlyThePanelsThatNeedNoNetworkOpen)
+{
+    struct Case {
+        const char* button;
+        HomePanel& panel;
+        bool opensOffline;
+    };
+    for (const auto& [button, panel, opensOffline] :
+         {Case{"stats", home.StatisticsPanel, true}, Case{"dailytask", home.DailyTaskPanel, true},
+          Case{"settings", home.SettingsPanel, true}, Case{"rules", home.RulesPanel, true},
+          Case{"store", home.StorePanel, false}, Case{"feedback", home.Feedbackpanel, false},
+          Case{"rank", home.RankPanel, false}}) {
+        SCOPED_TRACE(button);
+        for (const bool reachable : {false, true}) {
+            platform.fakeNetwork.reachable = reachable;
+            home.OnUIButtonClick(button);
+            EXPECT_EQ(panel.isActive(), reachable || opensOffline);
+        }
+        home.OnUIButtonClick("back");
+        EXPECT_FALSE(panel.isActive());
+    }
+}
+
 TEST_F(HomeScreen, AnOfflineTableOpensAtItsLevel)
 {
     LocalPlayer::setLevel(10);

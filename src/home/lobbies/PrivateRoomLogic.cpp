@@ -4,6 +4,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "home/lobbies/PrivateRoomEntry.h"
@@ -38,6 +39,9 @@ void PrivateRoomLogic::OnDisplayPrivatePanel()
 void PrivateRoomLogic::onCreateBtnClick()
 {
     click();
+    // The room offers these friends for invitations, and asks for them itself only once someone joins.
+    if (LocalPlayer::isLoggedIn())
+        CoreFaceBook::instance->GetPrivateFriendData();
     page = Creating;
     awaitReply();
     PrivateRoomEntry::requestRoom(1);
