@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameRateTarget.h"
 #include "multiplayer/TAV_MultiplayerScene3DManager.h"
 #include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 
@@ -14,4 +15,7 @@ class MultiplayerScene3D : public Component {
 
 public:
     using Component::Component;
+
+private:
+    FrameRateTarget frameRate_{kTable3DFrameRate};
 };

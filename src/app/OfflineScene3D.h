@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameRateTarget.h"
 #include "table/offline/OfflineBotSimulation.h"
 #include "table/offline/OfflineScene3DManager.h"
 #include "table/offline/OfflineScene3DPlayer.h"
@@ -19,4 +20,7 @@ class OfflineScene3D : public Component {
 
 public:
     using Component::Component;
+
+private:
+    FrameRateTarget frameRate_{kTable3DFrameRate};
 };

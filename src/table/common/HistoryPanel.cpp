@@ -2,15 +2,9 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "platform/Log.h"
+#include "table/common/ResultCircle.h"
 
 namespace {
-
-QString circleOf(const Hand& side, const Hand& other)
-{
-    if (side.total == other.total)
-        return "tie";
-    return side.total > other.total ? "win" : "lose";
-}
 
 HistoryBox boxFor(const Settlement& round)
 {
@@ -18,8 +12,8 @@ HistoryBox boxFor(const Settlement& round)
     HistoryBox box;
     box.playerTotal = player.total;
     box.bankerTotal = banker.total;
-    box.playerCircle = circleOf(player, banker);
-    box.bankerCircle = circleOf(banker, player);
+    box.playerCircle = circleOf(player.total, banker.total);
+    box.bankerCircle = circleOf(banker.total, player.total);
     box.playerPair = player.pair;
     box.bankerPair = banker.pair;
     box.bonus = round.DragonBounswin;

@@ -1,15 +1,6 @@
 #include "table/stage/HandTotals.h"
 
-namespace {
-
-QString circleOf(int own, int other)
-{
-    if (own == other)
-        return "tie";
-    return own > other ? "win" : "lose";
-}
-
-} // namespace
+#include "table/common/ResultCircle.h"
 
 void HandTotals::SetColorAndTotal(Stage stage, const RoundCards& cards)
 {
