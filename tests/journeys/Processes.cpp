@@ -150,8 +150,12 @@ void PilotProcess::playTogether(const QList<PilotProcess*>& games, double second
 {
     constexpr double turn = 0.25;
     for (int turns = 0; !isDone(); ++turns) {
-        if (turns * turn >= seconds)
-            fail("the games did not get there in time\nTexts: " + games.front()->texts().join(" | "));
+        if (turns * turn >= seconds) {
+            QString message = "the games did not get there in time";
+            for (PilotProcess* game : games)
+                message += "\nTexts: " + game->texts().join(" | ");
+            fail(message);
+        }
         for (PilotProcess* game : games)
             game->process_.write(QString("run %1\n").arg(turn).toUtf8());
         for (PilotProcess* game : games)

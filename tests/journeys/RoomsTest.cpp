@@ -139,7 +139,15 @@ TEST_P(Rooms, APrivateRoomIsJoinedByCodeAndByInvitationAndItsAdminRemovesAPlayer
 
     tapWhenReached(games, admin, "invite");
     tapWhenReached(games, admin, "friend0");
-    play(games, [&] { return invited.shows("Your friend Ada invited you to a room, Join?"); });
+    // The server knows Ivy by her social id only from her next report on, so Ada may have to ask again.
+    int turns = 0;
+    play(games, [&] {
+        if (invited.shows("Your friend Ada invited you to a room, Join?"))
+            return true;
+        if (++turns % 40 == 0 && admin.reaches("friend0"))
+            admin.attempt("tap friend0");
+        return false;
+    });
     tapWhenReached(games, invited, "yes");
     play(games, [&] { return admin.shows("In room") && invited.showsBalance(60'000); });
     tapWhenReached(games, admin, "back");
