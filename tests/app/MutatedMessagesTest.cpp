@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 #include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
+#include "app/Mutator.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -8,8 +9,6 @@
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
-
-#include "Mutator.h"
 
 namespace {
 

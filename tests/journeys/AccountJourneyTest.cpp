@@ -4,11 +4,6 @@
 
 namespace {
 
-void signIn(PilotProcess& game, const QString& name)
-{
-    game.play("tap fblogin\n type " + name + "\n tap accept");
-}
-
 void playOneRound(PilotProcess& game)
 {
     game.play("tap singleplayer\n run 0.3\n tap table0\n await 30 playerp\n tap playerp\n run 1\n tap deal\n"
@@ -29,7 +24,7 @@ TEST(AccountJourney, APlayerWhoSignsOutGetsTheSameAccountBackOnAFreshProfile)
     DevServerProcess server;
     PilotProcess first({.server = &server});
     first.reachHome();
-    signIn(first, "Ann Lee");
+    first.logInAs("Ann Lee");
     first.play("until 600 Congratulation you have recieved 100K Chips\n tap ok\n expect _balance 110000");
     playOneRound(first);
 
@@ -46,7 +41,7 @@ TEST(AccountJourney, APlayerWhoSignsOutGetsTheSameAccountBackOnAFreshProfile)
 
     PilotProcess second({.server = &server});
     second.reachHome();
-    signIn(second, "Ann Lee");
+    second.logInAs("Ann Lee");
     second.send("until 600 You have logged in with FaceBook");
     for (const char* key : {"_serverID", "_balance", "_facebookID", "gameplayerofflineno"})
         EXPECT_EQ(second.profile()[key], account[key]) << key;
@@ -57,9 +52,11 @@ TEST(AccountJourney, AGoogleSignInCanBeRefusedCanFailAndCanSucceed)
     DevServerProcess server;
     PilotProcess game({.server = &server});
     game.reachHome();
-    const QString openSheet = "tap settings\n run 0.3\n tap loginpopup\n run 0.3\n tap google\n until 1 Test sign-in\n";
+    const QString openSheet =
+        "tap settings\n run 0.3\n tap loginpopup\n run 0.3\n tap google\n until 1 Test sign-in\n";
 
-    game.play(openSheet + "not tap accept\n tap decline\n" + openSheet + "tap fail\n run 1\n expect _fbLoginState False");
+    game.play(openSheet + "not tap accept\n tap decline\n" + openSheet +
+              "tap fail\n run 1\n expect _fbLoginState False");
 
     game.play(openSheet + "type Bo Chen\n tap accept\n until 600 100K Chips\n tap ok\n"
                           "expect _name Bo Chen\n expect _avatarindex -2\n expect _balance 110000");

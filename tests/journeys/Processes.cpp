@@ -145,6 +145,11 @@ void PilotProcess::reachHome()
     send("home");
 }
 
+void PilotProcess::logInAs(const QString& name)
+{
+    play("tap fblogin\n await 20 entry\n tap entry\n type " + name + "\n tap accept");
+}
+
 void PilotProcess::playTogether(const QList<PilotProcess*>& games, double seconds,
                                 const std::function<bool()>& isDone)
 {

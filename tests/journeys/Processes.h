@@ -52,6 +52,8 @@ public:
 
     /// Goes through the splash, and past any dialog or login choice, to a home screen that takes taps.
     void reachHome();
+    /// Logs in to the social network from the home screen. It does not wait for the server.
+    void logInAs(const QString& name);
     /// Plays several games side by side, in short turns, until `isDone` holds.
     static void playTogether(const QList<PilotProcess*>& games, double seconds,
                              const std::function<bool()>& isDone);

@@ -33,7 +33,7 @@ void skipHours(PilotProcess& game, double hours)
 void signIn(PilotProcess& game, const QString& name)
 {
     game.reachHome();
-    game.play("tap fblogin\n await 5 entry\n tap entry\n type " + name + "\n tap accept");
+    game.logInAs(name);
     game.send("until 300 " + name);
     // The link bonus comes with a later reply.
     game.send("until 300 $110000");

@@ -24,8 +24,8 @@ public:
 
     void signIn(const QString& name)
     {
-        play("tap fblogin\n await 20 entry\n tap entry\n type " + name + "\n tap accept\n until 60 " + name +
-             "\n home");
+        logInAs(name);
+        play("until 60 " + name + "\n home");
     }
 
     /// Taps an entry of the home screen, again if the socket was not open yet, and then a control of its

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Chips kLevelTwoBonus = 2500;
-
 /// A server that keeps its own books on the local player and plays three rounds, with everything that
 /// it may send in an order and at a pace drawn from the run's seed and the script's number.
 class RandomServer {

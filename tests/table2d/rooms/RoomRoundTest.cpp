@@ -7,8 +7,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr Chips kLevelTwoBonus = 2500;
-
 class RoomRound : public BothRooms {};
 RUN_IN_BOTH_ROOMS(RoomRound);
 

@@ -10,6 +10,9 @@ inline const QStringList kPlayerWins{"c4", "d5", "00", "h1", "s2", "00"};
 inline const QStringList kBankerWins{"h1", "s2", "00", "c4", "d5", "00"};
 inline const QStringList kTie{"c3", "d4", "00", "h2", "s5", "00"};
 
+/// The only bonus that a room can draw for the first level-up.
+inline constexpr Chips kLevelTwoBonus = 2500;
+
 /// One of the two rooms, whose server is the test. The local player has the token kMe and 10,000 chips.
 class ScriptedRoom : public GameTest {
 public:

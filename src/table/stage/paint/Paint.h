@@ -15,7 +15,6 @@ inline constexpr QColor kBrightGold{0xF3, 0xD8, 0x86};
 inline constexpr QColor kIvory{0xF6, 0xF0, 0xE1};
 inline constexpr QColor kPlayer{0x3B, 0x82, 0xD6};
 inline constexpr QColor kBanker{0xD1, 0x45, 0x3B};
-inline constexpr QColor kTie{0x2F, 0xA3, 0x6B};
 
 QColor mixed(const QColor& from, const QColor& to, float share);
 QColor faded(QColor colour, float opacity);

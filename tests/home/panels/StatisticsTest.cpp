@@ -21,7 +21,8 @@ TEST_F(StatisticsTest, WorksOutTheFiguresThatTravelWithTheProfile)
         Chips balance, bet, won;
         const char* figures;
     };
-    for (const Case c : {Case{1, 9'999, 0, 50, "1 0 0%"}, {3, 10'000, 3, 1, "2 1 33%"},
+    for (const Case c : {Case{1, 9'999, 0, 50, "1 0 0%"},
+                         {3, 10'000, 3, 1, "2 1 33%"},
                          {250, 1'000'000'000, 100, 150, "17 3 150%"}}) {
         LocalPlayer::setLevel(c.level);
         LocalPlayer::setBalance(c.balance);
