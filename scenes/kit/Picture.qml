@@ -8,5 +8,7 @@ Image {
 
     fillMode: Image.PreserveAspectFit
     source: art !== "" && width > 0 && height > 0 ? "qrc:/art/" + art + ".svg" : ""
+    // The engine converts this size to whole pixels, which the linter does not know.
+    // qmllint disable type
     sourceSize: Qt.size(Math.ceil(width * Viewport.pixelRatio), Math.ceil(height * Viewport.pixelRatio))
 }
