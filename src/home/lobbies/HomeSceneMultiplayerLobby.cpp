@@ -1,6 +1,7 @@
 #include "home/lobbies/HomeSceneMultiplayerLobby.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -94,7 +95,7 @@ void HomeSceneMultiplayerLobby::SetRoomInfo()
 
 void HomeSceneMultiplayerLobby::RoomJoinClickBtn(int index)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (index < 0 || index >= kMostRooms || !passNetwork())
         return;
     if (isLocked(index)) {

@@ -1,5 +1,6 @@
 #include "home/lobbies/HomeScenePrivateRoom.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
@@ -30,7 +31,7 @@ void HomeScenePrivateRoom::onStart()
 
 void HomeScenePrivateRoom::OnUIButtonClick(const QString& btnName)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (btnName.toLower() != "create" || !PrivateRoomEntry::isConnected() || !Gates::passSocialLogin())
         return;
     CoreFaceBook::instance->GetPrivateFriendData();

@@ -1,5 +1,6 @@
 #include "home/lobbies/HomeSceneTournment.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -54,7 +55,7 @@ void HomeSceneTournment::OnTourmentBtnClick(int tableno)
         return;
     const TournamentTier& tier = kTournamentTiers.at(tableno);
     TAV_GameVar::LogEventToFirebase("Clicked_On_" + QString::number(tableno));
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (!passNetwork())
         return;
     if (isLocked(tier)) {

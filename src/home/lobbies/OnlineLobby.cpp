@@ -1,5 +1,6 @@
 #include "home/lobbies/OnlineLobby.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -7,7 +8,7 @@
 
 void OnlineLobby::Hide()
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     hide();
 }
 

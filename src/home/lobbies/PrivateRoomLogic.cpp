@@ -1,5 +1,6 @@
 #include "home/lobbies/PrivateRoomLogic.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -11,18 +12,9 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
-namespace {
-
-void click()
-{
-    GeneralFX::instance->PlayClip("buttonclick");
-}
-
-} // namespace
-
 void PrivateRoomLogic::OnDisplayPrivatePanel()
 {
-    click();
+    playButtonClick();
     if (!PrivateRoomEntry::isConnected())
         return;
     ServerResponseHandler::SubscribeResponse("create_private_room", this, &PrivateRoomLogic::onPrivateRoom);
@@ -38,7 +30,7 @@ void PrivateRoomLogic::OnDisplayPrivatePanel()
 
 void PrivateRoomLogic::onCreateBtnClick()
 {
-    click();
+    playButtonClick();
     // The room offers these friends for invitations, and asks for them itself only once someone joins.
     if (LocalPlayer::isLoggedIn())
         CoreFaceBook::instance->GetPrivateFriendData();
@@ -58,7 +50,7 @@ void PrivateRoomLogic::onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply
 
 void PrivateRoomLogic::OnCodeShareClick()
 {
-    click();
+    playButtonClick();
     if (CodeSharetext->isEmpty())
         return;
     const Platform& platform = Platform::get();
@@ -70,13 +62,13 @@ void PrivateRoomLogic::OnCodeShareClick()
 
 void PrivateRoomLogic::onPalyClick()
 {
-    click();
+    playButtonClick();
     enterRoom();
 }
 
 void PrivateRoomLogic::onJoinRoomBtnClick()
 {
-    click();
+    playButtonClick();
     page = CodeEntry;
 }
 
@@ -85,7 +77,7 @@ void PrivateRoomLogic::OnJoinClick(const QString& code)
     // The entry keeps the keyboard under the loading screen.
     if (awaitsReply_)
         return;
-    click();
+    playButtonClick();
     awaitReply();
     CoreSocket::Send(ZoRequest::JoinPrivateRoom{.room_name = "room" + code});
 }

@@ -1,5 +1,6 @@
 #include "home/panels/HomeSceneFeedback.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/socket/CoreSocket.h"
@@ -56,7 +57,7 @@ void HomeSceneFeedback::setChatMessages()
 
 void HomeSceneFeedback::OnUIButtonClick(const QString& name)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (name == "feedback")
         submit();
     else if (name == "back")

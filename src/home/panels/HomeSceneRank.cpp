@@ -1,5 +1,6 @@
 #include "home/panels/HomeSceneRank.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
@@ -53,14 +54,14 @@ void HomeSceneRank::Display()
 
 void HomeSceneRank::OnRankingBtnClick(const QString& btnName)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (btnName == "back")
         hide();
 }
 
 void HomeSceneRank::onTabClick(int tabindex)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     istournment = tabindex == 1;
     fillOwnRow();
     onIneerTabClick(1);

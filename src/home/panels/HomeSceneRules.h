@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/HomePanel.h"
-#include "core/feedback/GeneralFX.h"
+#include "core/feedback/ButtonClick.h"
 
 /// The panel that teaches the game. Its pages are the view's own.
 class HomeSceneRules : public HomePanel {
@@ -13,7 +13,7 @@ public:
 
     Q_INVOKABLE void OnUIButtonClick(const QString& name)
     {
-        GeneralFX::instance->PlayClip("buttonclick");
+        playButtonClick();
         if (name == "back")
             hide();
     }

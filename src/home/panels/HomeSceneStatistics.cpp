@@ -1,6 +1,6 @@
 #include "home/panels/HomeSceneStatistics.h"
 
-#include "core/feedback/GeneralFX.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
@@ -29,7 +29,7 @@ void HomeSceneStatistics::Display()
 
 void HomeSceneStatistics::OnButtonclick(const QString& name)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     platformLog("pressed " + name.toLower());
     if (name.toLower() == "back")
         Hide();
@@ -63,8 +63,11 @@ void HomeSceneStatistics::DisplayStatistics()
 void HomeSceneStatistics::GetUnlockTablesNo()
 {
     GameRewards::playerStats.uMultiplayer = TAV_GameVar::tablesUnlockedAt(LocalPlayer::level());
-    const auto isAffordable = [](const TournamentTier& tier) { return tier.amount <= LocalPlayer::balance(); };
-    GameRewards::playerStats.UTournment = static_cast<int>(std::ranges::count_if(kTournamentTiers, isAffordable));
+    const auto isAffordable = [](const TournamentTier& tier) {
+        return tier.amount <= LocalPlayer::balance();
+    };
+    GameRewards::playerStats.UTournment =
+        static_cast<int>(std::ranges::count_if(kTournamentTiers, isAffordable));
 }
 
 void HomeSceneStatistics::rank()

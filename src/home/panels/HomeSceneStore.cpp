@@ -1,6 +1,7 @@
 #include "home/panels/HomeSceneStore.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -51,14 +52,14 @@ void HomeSceneStore::CheckAndLoadStore()
 
 void HomeSceneStore::OnUIButtonClick(const QString& name)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (name == "back")
         hide();
 }
 
 void HomeSceneStore::buy(int product)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     // Not the panel's own routine: what was paid for must arrive even if the panel or its scene is gone.
     if (products.has(product))
         Engine::current().root().startRoutine(purchase(product, this));

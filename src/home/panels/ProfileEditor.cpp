@@ -1,5 +1,6 @@
 #include "home/panels/ProfileEditor.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -38,7 +39,7 @@ void ProfileEditor::onEditBoxDIsplay()
 
 void ProfileEditor::onAvatarClick(int cell)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     // A login that is still awaited must not overrule a later choice.
     stopAllRoutines();
     selectedCell = cell;
@@ -56,7 +57,8 @@ void ProfileEditor::onAvatarClick(int cell)
 void ProfileEditor::SaveEditChanges(const QString& name)
 {
     if (!isValidName(name)) {
-        GeneralFX::instance->ShowToast("Name must alphanumeric and between 1-12 characters and no spaces", 1.5);
+        GeneralFX::instance->ShowToast("Name must alphanumeric and between 1-12 characters and no spaces",
+                                       1.5);
         return;
     }
     LocalPlayer::_name = name;

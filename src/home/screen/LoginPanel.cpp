@@ -1,6 +1,6 @@
 #include "home/screen/LoginPanel.h"
 
-#include "core/feedback/GeneralFX.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/services/SigninSampleScript.h"
@@ -13,7 +13,7 @@ bool LoginPanel::isDue()
 
 void LoginPanel::Hide()
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     hide();
     LocalPlayer::isLoginscreen = false;
 }

@@ -1,6 +1,7 @@
 #include "rewards/gifts/HomeSceneGift.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr std::array kGiftAmounts{1'000, 2'500, 5'000, 10'000, 50'000, 100'000};
 constexpr double kRefreshSeconds = 6;
-
-void click()
-{
-    GeneralFX::instance->PlayClip("buttonclick");
-}
 
 ReceivedGiftRow rowOf(const GiftsPayload& gift)
 {
@@ -67,7 +63,7 @@ void HomeSceneGift::Hide()
 
 void HomeSceneGift::OnUIButtonClick(const QString& name)
 {
-    click();
+    playButtonClick();
     if (name == "back") {
         Hide();
     } else if (name == "send") {
@@ -86,7 +82,7 @@ void HomeSceneGift::OnSendButtonClick(const QString& friendId, const QString& fr
 
 void HomeSceneGift::OnGiftButtonClick(int amount)
 {
-    click();
+    playButtonClick();
     page = Friends;
     if (LocalPlayer::balance() < amount)
         GeneralFX::instance->ShowToast("Couldn't send gift. You don't have enough money!", 2);
@@ -97,13 +93,13 @@ void HomeSceneGift::OnGiftButtonClick(int amount)
 void HomeSceneGift::OnGiftAskButtonclick(const QString& friendId, const QString& friendName)
 {
     chooseFriend(friendId, friendName);
-    click();
+    playButtonClick();
     GiftCourier::instance->ask(chosenFriend());
 }
 
 void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QString& amount)
 {
-    click();
+    playButtonClick();
     TAV_GameVar::LogString("collect " + amount);
     if (GiftCourier::instance->credit(giftId, amount))
         GeneralFX::instance->ShowDialog("You have recieved \n$" + amount + " Chips", true, [] {});
@@ -112,7 +108,7 @@ void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QStrin
 
 void HomeSceneGift::OnGiftIgnorebuttonClick(const QString& giftId)
 {
-    click();
+    playButtonClick();
     takeOffList(giftId);
     startRoutine(RecievedGiftDisplay());
 }
@@ -155,7 +151,7 @@ void HomeSceneGift::HandleFriendsResult(const SocialResult& result)
 
 void HomeSceneGift::chooseFriend(const QString& friendId, const QString& friendName)
 {
-    click();
+    playButtonClick();
     targetFriendFBID = friendId;
     targetFriendName = friendName;
 }

@@ -1,6 +1,7 @@
 #include "rewards/prizes/HomeSceneBouns.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/prizes/TimedPrize.h"
@@ -44,7 +45,7 @@ void HomeSceneBouns::Display()
 
 void HomeSceneBouns::OnUIButtonClick(const QString& name)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (name == "bouns" && canRoll)
         startRoutine(BounsPlayProcess());
     else if (name == "back")

@@ -1,6 +1,7 @@
 #include "rewards/prizes/SpinWheelAnimation.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "engine/Random.h"
@@ -53,7 +54,7 @@ void SpinWheelAnimation::CancelSpinWheel()
         return;
     Allow = false;
     canCancel = false;
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     startRoutine(HideSpiningWheelPanel());
 }
 

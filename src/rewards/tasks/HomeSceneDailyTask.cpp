@@ -1,6 +1,7 @@
 #include "rewards/tasks/HomeSceneDailyTask.h"
 
 #include "core/HomeLink.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "rewards/ChipTexts.h"
@@ -71,7 +72,7 @@ void HomeSceneDailyTask::Display()
 
 void HomeSceneDailyTask::ChoseTab(int index)
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     if (index < Daily || index > Badges)
         return;
     if (index == Rewards)

@@ -1,5 +1,6 @@
 #include "table/common/BettingTable.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
@@ -53,7 +54,7 @@ void BettingTable::RestTable()
 void BettingTable::ButtonClickSound()
 {
     if (!isCovered())
-        GeneralFX::instance->PlayClip("buttonclick");
+        playButtonClick();
 }
 
 void BettingTable::flashRedBox()

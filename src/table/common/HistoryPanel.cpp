@@ -1,5 +1,6 @@
 #include "table/common/HistoryPanel.h"
 
+#include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "platform/Log.h"
 #include "table/common/ResultCircle.h"
@@ -70,7 +71,7 @@ void HistoryPanel::updateTotalWinBetText()
 
 void HistoryPanel::Display()
 {
-    GeneralFX::instance->PlayClip("buttonclick");
+    playButtonClick();
     show();
 }
 

@@ -1,6 +1,6 @@
 #include "table2d/room/MultiplayerSceneManager.h"
 
-#include "core/feedback/GeneralFX.h"
+#include "core/feedback/ButtonClick.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "table2d/display/MultiplayerSceneUIHandler.h"
@@ -21,7 +21,7 @@ public:
 
     void OnRemoveClick() override
     {
-        GeneralFX::instance->PlayClip("buttonclick");
+        playButtonClick();
         RoomProfilePanel::OnRemoveClick();
     }
 };
