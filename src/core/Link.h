@@ -24,6 +24,8 @@ private:
     static Link& unlinked()
     {
         static Interface nobody;
+        // Being made linked it like any other, but it must not count as somebody.
+        linked_ = nullptr;
         return nobody;
     }
 

@@ -57,7 +57,8 @@ void TAV_MultiplayerScene3DManager::onRoundStarted()
 Routine TAV_MultiplayerScene3DManager::OnStartCalculcRoutine(RoundCards cards)
 {
     table->uncover(); // whoever came during the betting watches its result
-    co_await presentation_.SwitchCamersView(CameraViews::AnimationView);
+    // Started apart, so that the camera arrives even if this result is cut short.
+    co_await startRoutine(presentation_.SwitchCamersView(CameraViews::AnimationView));
     presentation_.WinLoosePB = false;
     openResult();
     co_await seconds(1.7);

@@ -38,8 +38,8 @@ PanelFrame {
             maximumLength: 40
             placeholder: "Name"
             textSize: Theme.largeText
-            // Not a binding: a later refresh of the profile must leave the typing alone.
-            Component.onCompleted: text = sheet.editor.card.PlayerName
+            // Only a new name, such as a sign-in brings, replaces what is being typed.
+            text: sheet.editor.card.PlayerName
             onAccepted: sheet.editor.SaveEditChanges(text)
         }
 

@@ -13,7 +13,8 @@ WhileShown {
     PanelFrame {
         panelHeight: 1000
         panelWidth: 1640
-        subtitle: view.panel.istournment || view.panel.dayLeftText === "" ? ""
+        subtitle: !view.panel.isDataLoaded && list.count > 0 ? "Loading..."
+                : view.panel.istournment || view.panel.dayLeftText === "" ? ""
                 : "The week ends in  " + view.panel.dayLeftText + "  " + view.panel.timeLeftText
         title: "Leaderboards"
         onClosed: view.panel.OnRankingBtnClick("back")
@@ -38,7 +39,7 @@ WhileShown {
             anchors { left: parent.left; right: pane.left; top: parent.top; bottom: rule.top }
             anchors { rightMargin: Theme.gap; bottomMargin: Theme.gap }
             emptyIcon: Icons.trophy
-            emptyText: "Nobody is on this board yet"
+            emptyText: view.panel.showsFriends ? "Sign in to see your friends here" : "Nobody is on this board yet"
             loading: !view.panel.isDataLoaded
             model: view.panel.rows
             spacing: 10

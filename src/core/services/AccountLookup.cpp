@@ -56,13 +56,19 @@ void payLinkBonus(const Provider& provider)
     HomeLink::get().updateUI();
 }
 
-Routine lookUp(Provider provider, QString address, QString identity)
+/// `identity` is a field of the profile. Where it holds several ids, the first is asked about.
+Routine lookUp(Provider provider, QString address, const QString* identity)
 {
-    const QString url = WebUrls::withId(address, identity);
+    const QString asked = *identity;
+    const QString url = WebUrls::withId(address, asked.section(',', 0, 0));
     const HttpReply reply = co_await Platform::get().http->get(url);
 
-    // Whoever signed out meanwhile is no longer the player that was asked about.
-    if (reply.isNetworkError() || reply.status >= kFirstServerFailure || !LocalPlayer::isLoggedIn())
+    // At a table, a new balance would be written over and a dropped socket would lose the room.
+    while (!HomeLink::exists())
+        co_await nextFrame();
+
+    const bool isSamePlayer = LocalPlayer::isLoggedIn() && *identity == asked;
+    if (reply.isNetworkError() || reply.status >= kFirstServerFailure || !isSamePlayer)
         co_return;
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
     if (!header)
@@ -83,16 +89,15 @@ Routine lookUp(Provider provider, QString address, QString identity)
 
 Routine AccountLookup::CheckServerHasFBID()
 {
-    return lookUp(kFacebook, CoreWebAPI::instance->urls.urlGetServerID,
-                  LocalPlayer::_facebookID.section(',', 0, 0));
+    return lookUp(kFacebook, CoreWebAPI::instance->urls.urlGetServerID, &LocalPlayer::_facebookID);
 }
 
 Routine AccountLookup::CheckServerHasGoogleId()
 {
-    return lookUp(kGoogle, CoreWebAPI::instance->urls.urlCheckGoogleId, LocalPlayer::_googleid);
+    return lookUp(kGoogle, CoreWebAPI::instance->urls.urlCheckGoogleId, &LocalPlayer::_googleid);
 }
 
 Routine AccountLookup::CheckServerHasAppleId()
 {
-    return lookUp(kApple, CoreWebAPI::instance->urls.urlCheckAppleId, LocalPlayer::_emailid);
+    return lookUp(kApple, CoreWebAPI::instance->urls.urlCheckAppleId, &LocalPlayer::_emailid);
 }

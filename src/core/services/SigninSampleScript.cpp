@@ -25,11 +25,12 @@ void SigninSampleScript::OnSignIn()
 
 void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser>& user)
 {
-    if (!user)
+    if (!user || user->userId.isEmpty())
         return;
     LocalPlayer::_imageURL = user->imageUrl;
     LocalPlayer::_googleid = user->userId;
-    LocalPlayer::_name = user->displayName;
+    if (!user->displayName.isEmpty())
+        LocalPlayer::_name = user->displayName;
     SignedIn::enter();
     startRoutine(AccountLookup::CheckServerHasGoogleId());
     SignedIn::saveAndShow();

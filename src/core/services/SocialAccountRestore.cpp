@@ -46,7 +46,7 @@ bool SocialAccountRestore(const RegisterUserPayload& account)
     const auto balance = StoredText::read<Chips>(account.balance);
     const auto level = StoredText::read<int>(account.level);
     const auto tournamentWinnings = StoredText::read<Chips>(account.multibalance);
-    bool readable = balance && level && tournamentWinnings && account.id != 0;
+    bool readable = balance && level && tournamentWinnings && account.id > 0;
     forEachPlainField(account, [&]<typename T>(const QString& text, T&) {
         readable &= StoredText::read<T>(text).has_value();
     });

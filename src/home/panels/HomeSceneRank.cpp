@@ -94,6 +94,7 @@ void HomeSceneRank::showFriendsBoard()
     if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn()) {
         boardRoutine_ = startRoutine(loadFriendsBoard());
     } else {
+        isDataLoaded = true;
         Gates::offerSocialLogin([this] { boardRoutine_ = startRoutine(LoadAfterlogin()); },
                                 [this] { onTabClick(istournment ? 1 : 0); });
     }

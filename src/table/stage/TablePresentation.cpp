@@ -94,8 +94,13 @@ void TablePresentation::announce(const QString& call)
 
 void TablePresentation::ON_CARD_COLLECT()
 {
-    if (std::ranges::any_of(cards_, [](const StageCard* card) { return card->onTable.get(); }))
+    if (std::ranges::any_of(cards_, [](const StageCard* card) { return card->onTable.get(); })) {
         collecting_ = startRoutine(collectCards());
+        return;
+    }
+    // The first card of a deal that was cut short may be about to leave the shoe.
+    for (StageCard* card : std::as_const(cards_))
+        card->remove();
 }
 
 Routine TablePresentation::collectCards()

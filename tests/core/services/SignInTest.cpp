@@ -18,6 +18,7 @@ constexpr auto kBonusText = "Congratulation you have recieved 100K Chips";
 
 struct SignIn : GameTest {
     FakeHttp& http = platform.fakeHttp;
+    std::optional<ObservedHome> home{std::in_place};
 
     SignIn()
     {
@@ -103,7 +104,7 @@ TEST_F(SignIn, AKnownAccountComesBackAsItWasUploaded)
     P::_name = "Mine";
     P::_avatarindex = 3;
     logIn();
-    const ObservedHome home;
+    home.emplace();
     reply(kLookup, account);
 
     for (const QString& key : progress.keys())
@@ -112,7 +113,7 @@ TEST_F(SignIn, AKnownAccountComesBackAsItWasUploaded)
     EXPECT_EQ(P::_name, "Mine");
     EXPECT_EQ(P::_avatarindex, 3);
     EXPECT_EQ(dialog(), "You have logged in with FaceBook");
-    EXPECT_THAT(home.calls, ElementsAre("ladder", "header"));
+    EXPECT_THAT(home->calls, ElementsAre("ladder", "header"));
     EXPECT_FALSE(services.socket.IsConnectionOpen());
 }
 
@@ -152,6 +153,23 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
     reply("usergmaillogin/9/..%2F9", "{}");
     EXPECT_EQ(P::balance(), 210'000);
     EXPECT_EQ(P::_name, "Ann Lee");
+}
+
+TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
+{
+    logIn();
+    home.reset();
+    reply(kLookup, R"({"success": false})");
+    EXPECT_EQ(P::balance(), 10'000);
+    EXPECT_TRUE(services.socket.IsConnectionOpen());
+    home.emplace();
+    frame();
+    EXPECT_EQ(P::balance(), 110'000);
+
+    logIn();
+    P::_facebookID = "777";
+    reply(kLookup, R"({"success": false})");
+    EXPECT_EQ(P::balance(), 110'000);
 }
 
 TEST_F(SignIn, ALogoutUploadsTheAccountFirstAndKeepsTheChips)
