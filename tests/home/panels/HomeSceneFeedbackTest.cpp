@@ -37,7 +37,8 @@ struct FeedbackChat : GameTest {
 TEST_F(FeedbackChat, OnlyTenToFiftyCharactersAreSent)
 {
     const QString wrongLength = "Messsage length must be in 10-50 characters including spaces!";
-    for (const auto& [length, toast] : {std::pair{0, QString("Feedback cannot be empty!")}, {9, wrongLength}, {51, wrongLength}}) {
+    for (const auto& [length, toast] :
+         {std::pair{0, QString("Feedback cannot be empty!")}, {9, wrongLength}, {51, wrongLength}}) {
         send(QString(length, 'x'));
         EXPECT_THAT(toasts(), ElementsAre(toast));
         run(1);
