@@ -2,14 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Viewport.h"
+#include "platform/desktop/Heap.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QResource>
+#include <QRunnable>
 #include <QtQuick3D/qquick3d.h>
 
 namespace {
@@ -19,6 +23,20 @@ void loadFonts()
     // Used where they lie in the program. Given a file name, Qt would copy each font twice.
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
         QFontDatabase::addApplicationFontFromData(QResource(fonts.next()).uncompressedData());
+}
+
+/// A software rasteriser keeps a frame's triangles and textures until it starts on the next one, which would
+/// be after the next scene has been built. An empty frame that is never shown makes it let go of them first.
+void forgetLastFrame()
+{
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    QOpenGLFunctions* gl = context->functions();
+    gl->glFinish();
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glFinish();
+    trimHeap();
 }
 
 } // namespace
@@ -58,6 +76,8 @@ GameWindow::GameWindow(Engine& engine, QSize size, QVariantMap properties) : eng
     connect(this, &QWindow::widthChanged, this, &GameWindow::fitStage);
     connect(this, &QWindow::heightChanged, this, &GameWindow::fitStage);
     connect(this, &QWindow::screenChanged, this, &GameWindow::fitStage);
+    connect(&engine.scenes(), &SceneDirector::sceneLeaving, this,
+            [this] { scheduleRenderJob(QRunnable::create(forgetLastFrame), NoStage); });
 
     properties.insert("director", QVariant::fromValue(&engine.scenes()));
     properties.insert("parent", QVariant::fromValue(contentItem()));

@@ -13,3 +13,10 @@ void keepHeapCompact()
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
+
+void trimHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
