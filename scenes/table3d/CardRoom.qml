@@ -67,8 +67,15 @@ View3D {
         subject: StagePicture.Chips
         vertexShader: "qrc:/shaders/chips.vert"
     }
+    StageMaterial {
+        id: coveredClay
+
+        fragmentShader: "qrc:/shaders/coveredchips.frag"
+        subject: StagePicture.Chips
+        vertexShader: "qrc:/shaders/coveredchips.vert"
+    }
     ChipLayer { part: StageGeometry.Chip }
-    ChipLayer { part: StageGeometry.CoveredChip }
+    ChipLayer { part: StageGeometry.CoveredChips }
 
     Model {
         geometry: FeltLights {
@@ -84,9 +91,9 @@ View3D {
     component ChipLayer: StageModel {
         id: chips
 
-        materials: [clay]
+        materials: [chips.part === StageGeometry.CoveredChips ? coveredClay : clay]
         instancing: ChipInstances {
-            covered: chips.part === StageGeometry.CoveredChip
+            covered: chips.part === StageGeometry.CoveredChips
             felt: room.presentation.table.felt
         }
     }

@@ -51,22 +51,22 @@ QVector4D grey(float level)
     return {level, level, level, 1};
 }
 
-/// The point `share` of the way round a chip, showing its picture at `inset` times the radius.
+/// The point `share` of the way round a chip, showing its picture at `inset` times the radius. The
+/// picture is that of one kind, from 0 to 1 across.
 Mesh::Vertex chipRim(float share, float height, float inset, float light)
 {
     const QPointF outwards = Sector{}.at(1, 360 * share);
-    const QVector2D onFace(QPointF(0.5, 0.5) + outwards * inset / 2);
     return {onFelt(outwards * kStageLayout.chipRadius, height),
             {},
-            onFace / QVector2D(kChipKinds, 1),
+            QVector2D(QPointF(0.5, 0.5) + outwards * inset / 2),
             grey(light)};
 }
 
-/// The edge takes its stripes from the rim of the face.
-Mesh chipEdge(int sides)
+/// The edge takes its stripes from the rim of the face, and `light` rises from its foot to its top.
+Mesh chipEdge(int sides, float foot, float top)
 {
-    return paintedSheet(sides, 1, [](float u, float v) {
-        return chipRim(u, v * kChipHeight, 0.93F, std::lerp(0.42F, 0.95F, v));
+    return paintedSheet(sides, 1, [&](float u, float v) {
+        return chipRim(u, v * kChipHeight, 0.93F, std::lerp(foot, top, v));
     });
 }
 
@@ -151,12 +151,15 @@ Mesh chipMesh()
     QList<Mesh::Vertex> top;
     for (int side = 0; side < kSides; ++side)
         top.append(chipRim(float(side) / kSides, kChipHeight, 0.97F, 1));
-    return chipEdge(kSides).addFace(top);
+    // The same light as the covered chips' shader gives their edges.
+    return chipEdge(kSides, 0.42F, 0.95F).addFace(top).edit([](Mesh::Vertex& vertex) {
+        vertex.uv /= QVector2D(kChipKinds, 1);
+    });
 }
 
-Mesh coveredChipMesh()
+Mesh coveredChipsMesh()
 {
-    return chipEdge(kCoveredChipSides);
+    return chipEdge(kCoveredChipSides, 0, 1);
 }
 
 Mesh wash(const QPolygonF& outline, QVector4D tint)

@@ -27,8 +27,10 @@ inline constexpr int kChipKinds = 4;
 /// One chip, which shows the first kind in the chips' picture.
 Mesh chipMesh();
 
-/// All that shows of a chip with another on top: a coarser edge, and no face.
-Mesh coveredChipMesh();
+/// All that shows of the chips under the top one of a column: a coarser edge, and no face. One chip
+/// high, it is stretched over the whole column, and its shader draws each chip. Its picture is that of
+/// one kind, and its tint's red says how far up a point lies.
+Mesh coveredChipsMesh();
 inline constexpr int kCoveredChipSides = 10;
 
 /// The tints of the next two are premultiplied: without opacity, they add light.

@@ -31,6 +31,19 @@ QVector3D pointOf(const ChipFlight& flight, const TableFelt& felt)
     return blend(from, to, share) + QVector3D(0, hop, 0);
 }
 
+/// The kinds of a piece of a column, for the covered chips' shader: eight to a number, two bits each,
+/// which a float holds exactly. The last number is the level that the piece starts at, which says how
+/// far its chips are turned.
+constexpr int kCoveredChipsInPiece = 3 * 8;
+
+QVector4D packed(const QList<int>& kinds, int firstLevel)
+{
+    QVector4D numbers(0, 0, 0, float(firstLevel));
+    for (qsizetype level = 0; level < kinds.size(); ++level)
+        numbers[int(level / 8)] += float(kinds[level] << (2 * (level % 8)));
+    return numbers;
+}
+
 } // namespace
 
 void ChipInstances::componentComplete()
@@ -60,13 +73,25 @@ QByteArray ChipInstances::getInstanceBuffer(int* instanceCount)
 void ChipInstances::addColumn(const QList<ChipModel>& models, QVector3D base)
 {
     const QList<int> kinds = kindsIn(models);
-    const int top = int(kinds.size()) - 1;
-    for (int level = covered_ ? 0 : top; level < (covered_ ? top : top + 1); ++level) {
-        // Turned by whole sides, so that the stripes differ while the outlines agree.
-        const QVector3D turn(0, float(level) * 360 / kCoveredChipSides, 0);
-        const QVector4D picture(float(kinds[level]) / kChipKinds, 0, 0, 0);
-        const InstanceTableEntry entry = calculateTableEntry(
-            base + QVector3D(0, float(level) * kChipHeight, 0), {1, 1, 1}, turn, Qt::white, picture);
-        table_.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+    const auto top = int(kinds.size()) - 1;
+    if (!covered_) {
+        // Turned by whole sides, as the chips under it are, so that the stripes differ while the outlines
+        // agree.
+        const QVector4D picture{float(kinds[top]) / kChipKinds, 0, 0, 0};
+        addInstance(base + QVector3D(0, float(top) * kChipHeight, 0), {1, 1, 1},
+                    float(top) * 360 / kCoveredChipSides, picture);
+        return;
     }
+    // The covered chips stand in as few pieces as their kinds fit into.
+    for (int first = 0; first < top; first += kCoveredChipsInPiece) {
+        const int count = std::min(top - first, kCoveredChipsInPiece);
+        addInstance(base + QVector3D(0, float(first) * kChipHeight, 0), {1, float(count), 1}, 0,
+                    packed(kinds.mid(first, count), first));
+    }
+}
+
+void ChipInstances::addInstance(QVector3D position, QVector3D scale, float turn, QVector4D data)
+{
+    const InstanceTableEntry entry = calculateTableEntry(position, scale, {0, turn, 0}, Qt::white, data);
+    table_.append(reinterpret_cast<const char*>(&entry), sizeof entry);
 }

@@ -23,7 +23,7 @@ Mesh StageGeometry::generate() const
     case CardFace: return cardFaceMesh();
     case CardBack: return cardBackMesh();
     case Chip: return chipMesh();
-    case CoveredChip: return coveredChipMesh();
+    case CoveredChips: return coveredChipsMesh();
     case Torso: return DealerMeshes::torso(dealer);
     case Head: return DealerMeshes::head(dealer);
     case UpperArm: return DealerMeshes::upperArm(dealer);

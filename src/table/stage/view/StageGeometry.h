@@ -22,7 +22,7 @@ public:
         CardFace,
         CardBack,
         Chip,
-        CoveredChip,
+        CoveredChips,
         Torso,
         Head,
         UpperArm,
