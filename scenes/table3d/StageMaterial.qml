@@ -15,7 +15,7 @@ CustomMaterial {
 
             tilingModeHorizontal: Texture.ClampToEdge
             tilingModeVertical: tilingModeHorizontal
-            textureData: StagePicture {
+            sourceItem: StagePicture {
                 id: painting
 
                 // In steps, so that dragging the window's edge does not repaint the room all the way.

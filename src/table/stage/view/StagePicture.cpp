@@ -4,6 +4,28 @@
 #include "table/stage/layout/TableLook.h"
 #include "table/stage/paint/Pictures.h"
 
+#include <QQuickWindow>
+#include <QRunnable>
+#include <QSGTexture>
+#include <QSGTextureProvider>
+
+#include <memory>
+
+/// Owns the texture that it provides, on the render thread.
+class StagePictureProvider : public QSGTextureProvider {
+public:
+    QSGTexture* texture() const override { return texture_.get(); }
+
+    void setTexture(QSGTexture* texture)
+    {
+        texture_.reset(texture);
+        emit textureChanged();
+    }
+
+private:
+    std::unique_ptr<QSGTexture> texture_;
+};
+
 namespace {
 
 QImage paint(StagePicture::Subject subject, int look, const QString& card, double density)
@@ -26,9 +48,21 @@ QImage paint(StagePicture::Subject subject, int look, const QString& card, doubl
 
 } // namespace
 
+StagePicture::StagePicture(QQuickItem* parent) : QQuickItem(parent)
+{
+    // The texture is made where the item's content would be drawn. The item itself is never shown.
+    setFlag(ItemHasContents);
+}
+
+StagePicture::~StagePicture()
+{
+    // Leaving a window has already handed the provider to its render thread.
+    releaseResources();
+}
+
 void StagePicture::componentComplete()
 {
-    QQuick3DTextureData::componentComplete();
+    QQuickItem::componentComplete();
     connect(this, &StagePicture::changed, this, &StagePicture::repaint);
     repaint();
 }
@@ -38,7 +72,7 @@ void StagePicture::repaint()
 {
     painting_ =
         std::async(std::launch::async, [subject = subject_, look = look_, card = card_, density = density_] {
-            return paint(subject, look, card, density).convertToFormat(QImage::Format_RGBX8888);
+            return paint(subject, look, card, density);
         });
     QMetaObject::invokeMethod(this, &StagePicture::upload, Qt::QueuedConnection);
 }
@@ -47,8 +81,39 @@ void StagePicture::upload()
 {
     if (!painting_.valid())
         return;
-    const QImage image = painting_.get();
-    setSize(image.size());
-    setFormat(RGBA8);
-    setTextureData({reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()});
+    painted_ = painting_.get();
+    update();
+}
+
+QSGTextureProvider* StagePicture::textureProvider() const
+{
+    if (!provider_)
+        provider_ = new StagePictureProvider;
+    return provider_;
+}
+
+QSGNode* StagePicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/)
+{
+    if (!painted_.isNull()) {
+        // Uploaded in the next frame, after which the texture keeps no copy.
+        textureProvider();
+        provider_->setTexture(window()->createTextureFromImage(painted_));
+        painted_ = QImage();
+    }
+    return node;
+}
+
+void StagePicture::invalidateSceneGraph()
+{
+    delete provider_;
+    provider_ = nullptr;
+}
+
+void StagePicture::releaseResources()
+{
+    if (!provider_)
+        return;
+    window()->scheduleRenderJob(QRunnable::create([provider = provider_] { delete provider; }),
+                                QQuickWindow::BeforeSynchronizingStage);
+    provider_ = nullptr;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QImage>
-#include <QQuick3DTextureData>
+#include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <future>
 
-/// One of the card room's textures, painted for a look and for the screen's density.
-class StagePicture : public QQuick3DTextureData {
+class StagePictureProvider;
+
+/// One of the card room's textures, painted for a look and for the screen's density. It is a Texture's
+/// sourceItem rather than its textureData, because texture data stays in memory beside its copy on the GPU,
+/// while a picture that the scene graph uploads is let go of.
+class StagePicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Subject subject MEMBER subject_ FINAL)
@@ -16,16 +20,27 @@ class StagePicture : public QQuick3DTextureData {
     Q_PROPERTY(double density MEMBER density_ NOTIFY changed FINAL)
 
 public:
-    using QQuick3DTextureData::QQuick3DTextureData;
+    explicit StagePicture(QQuickItem* parent = nullptr);
+    ~StagePicture() override;
 
     enum Subject { Plain, Wall, Carpet, Furniture, OwnFelt, OtherFelt, CardFace, CardBack, Chips, Dealer };
     Q_ENUM(Subject)
 
+    bool isTextureProvider() const override { return true; }
+    /// Only on the render thread.
+    QSGTextureProvider* textureProvider() const override;
+
 signals:
     void changed();
 
+private slots:
+    /// Called by the window on the render thread, when its graphics resources are torn down.
+    void invalidateSceneGraph();
+
 private:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void releaseResources() override;
     void repaint();
     void upload();
 
@@ -34,4 +49,8 @@ private:
     QString card_;
     double density_ = 1;
     std::future<QImage> painting_;
+    /// Painted, until the render thread makes a texture of it.
+    QImage painted_;
+    /// Belongs to the render thread.
+    mutable StagePictureProvider* provider_ = nullptr;
 };
