@@ -10,6 +10,7 @@
 #include <QSGTextureProvider>
 
 #include <memory>
+#include <utility>
 
 /// Owns the texture that it provides, on the render thread.
 class StagePictureProvider : public QSGTextureProvider {
@@ -113,6 +114,11 @@ void StagePicture::releaseResources()
 {
     if (!provider_)
         return;
+    // Without a window there is no render thread, and nothing that could still draw the texture.
+    if (!window()) {
+        delete std::exchange(provider_, nullptr);
+        return;
+    }
     window()->scheduleRenderJob(QRunnable::create([provider = provider_] { delete provider; }),
                                 QQuickWindow::BeforeSynchronizingStage);
     provider_ = nullptr;
