@@ -2,12 +2,13 @@
 // tenth for each level, with the light rising over its edge.
 VARYING vec2 face;
 VARYING float level;
+// Eight kinds to a number in x, y and z, and in w the level that the piece starts at.
 VARYING vec4 kinds;
 
 void MAIN()
 {
     float chip = floor(level);
-    // Eight kinds to a number, two bits each.
+    // Two bits each.
     float packed = round(chip < 8.0 ? kinds.x : (chip < 16.0 ? kinds.y : kinds.z));
     float kind = mod(floor(packed / exp2(2.0 * mod(chip, 8.0))), 4.0);
 

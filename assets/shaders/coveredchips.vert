@@ -1,7 +1,9 @@
-// A piece of a column of covered chips, one chip high and stretched over all of them. The red of the
-// tint says how far up a point lies, and the instance's data which kinds the chips are.
+// A piece of a column of covered chips, one chip high and stretched over all of them: the instance's
+// height is their number, as long as the model itself is not scaled. The red of the tint says how far up
+// a point lies.
 VARYING vec2 face;
 VARYING float level;
+// The instance's data: the kinds of the chips, eight to a number, and the level that the piece starts at.
 VARYING vec4 kinds;
 
 void MAIN()

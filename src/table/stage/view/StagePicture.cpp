@@ -17,10 +17,12 @@ class StagePictureProvider : public QSGTextureProvider {
 public:
     QSGTexture* texture() const override { return texture_.get(); }
 
-    void setTexture(QSGTexture* texture)
+    /// Returns the texture that this one replaces.
+    std::unique_ptr<QSGTexture> replaceTexture(QSGTexture* texture)
     {
-        texture_.reset(texture);
+        std::unique_ptr<QSGTexture> old(std::exchange(texture_, std::unique_ptr<QSGTexture>(texture)));
         emit textureChanged();
+        return old;
     }
 
 private:
@@ -28,6 +30,15 @@ private:
 };
 
 namespace {
+
+/// Lets go of `resource` when `stage` of a frame is reached, or with the window if that goes first.
+template <class Resource>
+void dropAt(QQuickWindow& window, QQuickWindow::RenderStage stage, std::unique_ptr<Resource> resource)
+{
+    window.scheduleRenderJob(QRunnable::create([resource = std::shared_ptr<Resource>(
+                                                    std::move(resource))]() mutable { resource.reset(); }),
+                             stage);
+}
 
 QImage paint(StagePicture::Subject subject, int look, const QString& card, double density)
 {
@@ -57,8 +68,9 @@ StagePicture::StagePicture(QQuickItem* parent) : QQuickItem(parent)
 
 StagePicture::~StagePicture()
 {
-    // Leaving a window has already handed the provider to its render thread.
-    releaseResources();
+    // The item is usually destroyed while still in its window, and then only the base class would be told
+    // to release its resources.
+    dropProvider();
 }
 
 void StagePicture::componentComplete()
@@ -98,28 +110,37 @@ QSGNode* StagePicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*dat
     if (!painted_.isNull()) {
         // Uploaded in the next frame, after which the texture keeps no copy.
         textureProvider();
-        provider_->setTexture(window()->createTextureFromImage(painted_));
+        std::unique_ptr<QSGTexture> old =
+            provider_->replaceTexture(window()->createTextureFromImage(painted_));
         painted_ = QImage();
+        // A view that has taken the old texture in this frame draws with it until the next.
+        if (old)
+            dropAt(*window(), QQuickWindow::AfterSwapStage, std::move(old));
     }
     return node;
 }
 
 void StagePicture::invalidateSceneGraph()
 {
-    delete provider_;
-    provider_ = nullptr;
+    delete std::exchange(provider_, nullptr);
+    // The picture was let go of when it was uploaded: it is painted again for the next scene graph.
+    QMetaObject::invokeMethod(this, &StagePicture::repaint, Qt::QueuedConnection);
 }
 
 void StagePicture::releaseResources()
 {
+    if (provider_) {
+        dropProvider();
+        QMetaObject::invokeMethod(this, &StagePicture::repaint, Qt::QueuedConnection);
+    }
+}
+
+void StagePicture::dropProvider()
+{
     if (!provider_)
         return;
+    std::unique_ptr<StagePictureProvider> provider(std::exchange(provider_, nullptr));
     // Without a window there is no render thread, and nothing that could still draw the texture.
-    if (!window()) {
-        delete std::exchange(provider_, nullptr);
-        return;
-    }
-    window()->scheduleRenderJob(QRunnable::create([provider = provider_] { delete provider; }),
-                                QQuickWindow::BeforeSynchronizingStage);
-    provider_ = nullptr;
+    if (window())
+        dropAt(*window(), QQuickWindow::BeforeSynchronizingStage, std::move(provider));
 }

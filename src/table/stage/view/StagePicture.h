@@ -41,6 +41,8 @@ private:
     void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void releaseResources() override;
+    /// Hands the provider and its texture to the render thread.
+    void dropProvider();
     void repaint();
     void upload();
 
