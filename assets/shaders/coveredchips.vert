@@ -1,8 +1,9 @@
 // A piece of a column of covered chips, one chip high and stretched over all of them: the instance's
-// height is their number, as long as the model itself is not scaled. The red of the tint says how far up
-// a point lies.
+// height is their number, as long as the model itself is not scaled. The tint says how far up a point
+// lies, then how each chip is lit and turned, which is the same all over.
 VARYING vec2 face;
 VARYING float level;
+VARYING vec3 lightAndTurn;
 // The instance's data: the kinds of the chips, eight to a number, and the level that the piece starts at.
 VARYING vec4 kinds;
 
@@ -12,5 +13,6 @@ void MAIN()
     face = UV0;
     // Just short of the top, so that the top edge belongs to the last chip.
     level = COLOR.r * (length(INSTANCE_MODEL_MATRIX[1].xyz) - 0.001);
+    lightAndTurn = COLOR.gba;
     kinds = INSTANCE_DATA;
 }

@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 constexpr float kAboveCloth = 0.15F;
@@ -61,6 +63,9 @@ Mesh::Vertex chipRim(float share, float height, float inset, float light)
             QVector2D(QPointF(0.5, 0.5) + outwards * inset / 2),
             grey(light)};
 }
+
+/// How light a chip's edge is at its foot and at its top.
+constexpr std::pair kEdgeLight{0.42F, 0.95F};
 
 /// The edge takes its stripes from the rim of the face, and `light` rises from its foot to its top.
 Mesh chipEdge(int sides, float foot, float top)
@@ -151,15 +156,16 @@ Mesh chipMesh()
     QList<Mesh::Vertex> top;
     for (int side = 0; side < kSides; ++side)
         top.append(chipRim(float(side) / kSides, kChipHeight, 0.97F, 1));
-    // The same light as the covered chips' shader gives their edges.
-    return chipEdge(kSides, 0.42F, 0.95F).addFace(top).edit([](Mesh::Vertex& vertex) {
+    return chipEdge(kSides, kEdgeLight.first, kEdgeLight.second).addFace(top).edit([](Mesh::Vertex& vertex) {
         vertex.uv /= QVector2D(kChipKinds, 1);
     });
 }
 
 Mesh coveredChipsMesh()
 {
-    return chipEdge(kCoveredChipSides, 0, 1);
+    return chipEdge(kCoveredChipSides, 0, 1).edit([](Mesh::Vertex& vertex) {
+        vertex.tint = {vertex.tint.x(), kEdgeLight.first, kEdgeLight.second, 1.F / kCoveredChipSides};
+    });
 }
 
 Mesh wash(const QPolygonF& outline, QVector4D tint)

@@ -29,7 +29,8 @@ Mesh chipMesh();
 
 /// All that shows of the chips under the top one of a column: a coarser edge, and no face. One chip
 /// high, it is stretched over the whole column, and its shader draws each chip. Its picture is that of
-/// one kind, and its tint's red says how far up a point lies.
+/// one kind. Its tint is how far up a point lies, the light at the foot and at the top of each chip's
+/// edge, and the share of a turn that each chip is turned by against the one below.
 Mesh coveredChipsMesh();
 inline constexpr int kCoveredChipSides = 10;
 
