@@ -35,6 +35,8 @@ QVector3D pointOf(const ChipFlight& flight, const TableFelt& felt)
 /// which a float holds exactly. The last number is the level that the piece starts at, which says how
 /// far its chips are turned.
 constexpr int kCoveredChipsInPiece = 3 * 8;
+// The covered chips' shader reads two bits a kind, and finds each kind in a quarter of the chips' picture.
+static_assert(kChipKinds == 4, "coveredchips.frag unpacks exactly four kinds of chip");
 
 QVector4D packed(const QList<int>& kinds, int firstLevel)
 {
