@@ -28,7 +28,7 @@ void OfflineBotSimulation::toggleNumberOfBets()
 
 void OfflineBotSimulation::PlacebotBets()
 {
-    if (money > kGivesUpAt)
+    if (table_.canPlaceBets && money > kGivesUpAt)
         Bets(kFavouriteSpots[Random::range(0, std::ssize(kFavouriteSpots))]);
 }
 

@@ -7,6 +7,8 @@
 #include "table/offline/OfflineScene3DPlayer.h"
 #include "table/offline/OfflineScene3DTable.h"
 
+#include <tuple>
+
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -137,13 +139,15 @@ TEST_F(OfflineTable, TheBotGetsOneLowChipForAWinningSpot)
     EXPECT_EQ(LocalPlayer::balance(), 10'000);
 }
 
-TEST_F(OfflineTable, TheBotBetsWhileItHasMoreThanTenWhateverTheChip)
+TEST_F(OfflineTable, TheBotBetsWhileItHasMoreThanTenWhateverTheChipAndOnlyWhileBetsAreTaken)
 {
     table.SetValidChips({{100, 200, 500, 1000}});
-    for (const auto& [money, shown] : {std::pair{10, "$10"}, std::pair{11, "$-89"}}) {
+    for (const auto& [money, open, shown] :
+         {std::tuple{10, true, "$10"}, std::tuple{11, true, "$-89"}, std::tuple{11, false, "$11"}}) {
         LocalPlayer::setMoney(money);
+        table.canPlaceBets = open;
         auto& poorBot = spawn<OfflineBotSimulation>(table);
         poorBot.toggleNumberOfBets();
-        EXPECT_EQ(poorBot.botmoney.get(), shown);
+        EXPECT_EQ(poorBot.botmoney.get(), shown) << money << (open ? " open" : " closed");
     }
 }
