@@ -7,7 +7,9 @@ import Zendral
 // The room, the table and all that moves on it, drawn straight into the window under the interface. It is
 // drawn by three views in turn, over one depth buffer: the cloth, the rest of the room, and what moves.
 // The breaks between them hand each part to the driver as soon as it is sent, so that a driver which draws
-// on the processor fills in one part on its other cores while the next is still being sent.
+// on the processor fills in one part on its other cores while the next is still being sent. The views
+// draw in the order in which they join the window, which is their order here as long as they are made
+// together and stay put; the lights that the last one lays over the cloth need the cloth drawn first.
 Item {
     id: room
 

@@ -5,18 +5,33 @@
 #include <QQuickWindow>
 #include <QSGNode>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
-/// Flushes in each frame's main pass for as long as the scene graph keeps it.
+/// Whether the current context's driver rasterises on the processor.
+bool drawsOnProcessor()
+{
+    const auto* renderer = reinterpret_cast<const char*>(
+        QOpenGLContext::currentContext()->functions()->glGetString(GL_RENDERER));
+    const QByteArray name = QByteArray(renderer).toLower();
+    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("swiftshader") ||
+           name.contains("software rasterizer");
+}
+
+/// Flushes in each frame's main pass, on a driver that draws on the processor, for as long as the scene
+/// graph keeps it.
 class BreakNode : public QSGNode {
 public:
     explicit BreakNode(QQuickWindow* window)
     {
         QObject::connect(
             window, &QQuickWindow::beforeRenderPassRecording, &receiver_,
-            [window] {
+            [this, window] {
+                if (!useful_.has_value())
+                    useful_ = drawsOnProcessor();
+                if (!*useful_)
+                    return;
                 window->beginExternalCommands();
                 QOpenGLContext::currentContext()->functions()->glFlush();
                 window->endExternalCommands();
@@ -25,6 +40,7 @@ public:
     }
 
 private:
+    std::optional<bool> useful_;
     QObject receiver_;
 };
 
@@ -37,8 +53,8 @@ RenderBreak::RenderBreak(QQuickItem* parent) : QQuickItem(parent)
 
 QSGNode* RenderBreak::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
-    // Made while the window takes in the items in the order of the tree: the views before this one have
-    // joined the window's pass, and those after it have not, so they take their turns in that order.
+    // Made on the break's first synchronisation, after the views that reached it before the break
+    // connected to the window, and before those that reach it later do.
     if (node || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
         return node;
     return new BreakNode(window());
