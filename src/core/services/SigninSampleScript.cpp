@@ -25,7 +25,8 @@ void SigninSampleScript::OnSignIn()
 
 bool SigninSampleScript::isStillSignedIn()
 {
-    return !LocalPlayer::_googleid.isEmpty() && Platform::get().google->signedInUserId() == LocalPlayer::_googleid;
+    return !LocalPlayer::_googleid.isEmpty() &&
+           Platform::get().google->signedInUserId() == LocalPlayer::_googleid;
 }
 
 void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser>& user)

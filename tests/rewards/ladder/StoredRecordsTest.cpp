@@ -61,8 +61,7 @@ QStringList wrongFor(const qint64&)
 }
 
 template <typename Enum>
-    requires std::is_enum_v<Enum>
-QStringList wrongFor(const Enum&)
+requires std::is_enum_v<Enum> QStringList wrongFor(const Enum&)
 {
     return wrongFor(int{});
 }
@@ -89,7 +88,7 @@ void randomise(qint64& field, Random& random)
 }
 
 template <typename Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void randomise(Enum& field, Random& random)
 {
     field = static_cast<Enum>(random() % 3);
