@@ -58,4 +58,7 @@ public:
 
     virtual void signIn(const Options& options, Completion done) = 0;
     virtual void signOut() = 0;
+
+    /// The account that is signed in, empty when none. A sign-in outlasts the process.
+    virtual QString signedInUserId() const = 0;
 };

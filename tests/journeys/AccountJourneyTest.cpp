@@ -62,4 +62,25 @@ TEST(AccountJourney, AGoogleSignInCanBeRefusedCanFailAndCanSucceed)
                           "expect _name Bo Chen\n expect _avatarindex -2\n expect _balance 110000");
 }
 
+TEST(AccountJourney, AGoogleSignInOutlastsARestartAndCanStillBeLeft)
+{
+    DevServerProcess server;
+    PilotProcess game({.server = &server});
+    game.reachHome();
+    game.play("tap settings\n run 0.3\n tap loginpopup\n run 0.3\n tap google\n until 1 Test sign-in\n"
+              "type Bo Chen\n tap accept\n until 600 100K Chips\n tap ok");
+
+    game.restart();
+    game.reachHome();
+    game.play(
+        "expect _fbLoginState True\n expect _avatarindex -2\n tap settings\n until 1 Signed in as Bo Chen\n"
+        "until 1 LOGOUT\n tap loginpopup");
+    runUntilLoggedOut(game);
+
+    game.restart();
+    game.reachHome();
+    game.play("expect _fbLoginState False\n tap settings\n until 1 You are playing as a guest");
+    EXPECT_EQ(game.profile()["_googleId"], "");
+}
+
 } // namespace

@@ -22,3 +22,12 @@ void FakeSocialKit::initialize(std::function<void()> done)
     if (done)
         done();
 }
+
+void FakeGoogleSignIn::signIn(const Options&, Completion done)
+{
+    finish = [this, done = std::move(done)](const std::optional<GoogleUser>& user) {
+        if (user)
+            userId = user->userId;
+        done(user);
+    };
+}

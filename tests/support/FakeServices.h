@@ -118,7 +118,9 @@ struct FakeSocialKit : SocialKit {
 /// A Google sign-in that the test finishes by calling `finish`.
 struct FakeGoogleSignIn : GoogleSignIn {
     Completion finish;
+    QString userId;
 
-    void signIn(const Options&, Completion done) override { finish = std::move(done); }
-    void signOut() override {}
+    void signIn(const Options&, Completion done) override;
+    void signOut() override { userId.clear(); }
+    QString signedInUserId() const override { return userId; }
 };

@@ -109,6 +109,39 @@ bool read(const Input& in, T& value)
 }
 
 template <typename T>
+concept Fields = requires(T record)
+{
+    record.visitFields([](std::string_view, auto&...) { return true; });
+};
+
+template <typename T>
+void readLeniently(const Input& in, T& value);
+
+template <typename T>
+void readMemberLeniently(const Input& in, std::string_view key, T& field)
+{
+    if (const Input* member = findMember(in, key))
+        readLeniently(*member, field);
+}
+
+/// A record is read member by member, down to its nested records; anything else, a list included, is
+/// taken whole or not at all, since a list with a hole would shift the elements after it.
+template <typename T>
+void readLeniently(const Input& in, T& value)
+{
+    if constexpr (Fields<T>) {
+        if (isObject(in)) {
+            value.visitFields([&in](std::string_view names, auto&... fields) {
+                (readMemberLeniently(in, takeName(names), fields), ...);
+                return true;
+            });
+        }
+    } else if (T candidate = value; read(in, candidate)) {
+        value = std::move(candidate);
+    }
+}
+
+template <typename T>
 void write(Output& out, const T& value)
 {
     if constexpr (std::is_enum_v<T>) {
@@ -144,5 +177,20 @@ std::optional<T> fromJson(QAnyStringView text)
     T record{};
     if (!records::parse(text, [&record](const records::Input& in) { return records::read(in, record); }))
         return std::nullopt;
+    return record;
+}
+
+/// Reads a record that the game stored itself, where one damaged value must not cost the others: a value
+/// that does not fit its field leaves that field's default, as a missing or null key does, and the rest is
+/// still read. Messages use `fromJson`, which refuses the whole text instead. Text that is not a JSON
+/// object gives the default record.
+template <typename T>
+T fromStoredJson(QAnyStringView text)
+{
+    T record{};
+    records::parse(text, [&record](const records::Input& in) {
+        records::readLeniently(in, record);
+        return true;
+    });
     return record;
 }

@@ -5,6 +5,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/services/AccountLookup.h"
 #include "core/services/SignedIn.h"
+#include "core/services/SigninSampleScript.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
@@ -62,7 +63,8 @@ void CoreFaceBook::InitFacebookSDK()
 
 void CoreFaceBook::HandleInitResult()
 {
-    LocalPlayer::setLoggedIn(kit().isLoggedIn());
+    // The kit knows nothing of a player who signed in with Google instead.
+    LocalPlayer::setLoggedIn(kit().isLoggedIn() || SigninSampleScript::isStillSignedIn());
 }
 
 void CoreFaceBook::LoginFacebook()

@@ -23,6 +23,12 @@ void SigninSampleScript::OnSignIn()
                                    });
 }
 
+bool SigninSampleScript::isStillSignedIn()
+{
+    return !LocalPlayer::_googleid.isEmpty() &&
+           Platform::get().google->signedInUserId() == LocalPlayer::_googleid;
+}
+
 void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser>& user)
 {
     if (!user || user->userId.isEmpty())

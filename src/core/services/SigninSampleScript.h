@@ -14,6 +14,9 @@ public:
 
     void OnSignIn();
 
+    /// Whether the profile's Google account is still signed in, as it stays across restarts.
+    static bool isStillSignedIn();
+
     /// Uploads the account, leaves it and carries on as a new guest with the same chips.
     void OnSignOut();
 

@@ -10,6 +10,7 @@
 #include "engine/GameTime.h"
 #include "engine/Pending.h"
 #include "home/screen/Gates.h"
+#include "platform/Platform.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -61,10 +62,15 @@ void HomeSceneRank::OnRankingBtnClick(const QString& btnName)
 
 void HomeSceneRank::onTabClick(int tabindex)
 {
+    openBoard(tabindex == 1, false);
+}
+
+void HomeSceneRank::openBoard(bool tournament, bool friends)
+{
     playButtonClick();
-    istournment = tabindex == 1;
+    istournment = tournament;
     fillOwnRow();
-    onIneerTabClick(1);
+    onIneerTabClick(friends ? 0 : 1);
 }
 
 void HomeSceneRank::onIneerTabClick(int index)
@@ -91,12 +97,15 @@ void HomeSceneRank::showGlobalBoard()
 
 void HomeSceneRank::showFriendsBoard()
 {
-    if (CoreSocket::CheckNetwork() && LocalPlayer::isLoggedIn()) {
-        boardRoutine_ = startRoutine(loadFriendsBoard());
-    } else {
+    if (!CoreSocket::CheckNetwork() || !LocalPlayer::isLoggedIn()) {
         isDataLoaded = true;
         Gates::offerSocialLogin([this] { boardRoutine_ = startRoutine(LoadAfterlogin()); },
                                 [this] { onTabClick(istournment ? 1 : 0); });
+    } else if (Platform::get().social->isLoggedIn()) {
+        boardRoutine_ = startRoutine(loadFriendsBoard());
+    } else {
+        // Signed in with Google alone: the social network, which lists the friends, would never answer.
+        isDataLoaded = true;
     }
 }
 
@@ -120,9 +129,11 @@ Routine HomeSceneRank::loadFriendsBoard()
 Routine HomeSceneRank::LoadAfterlogin()
 {
     co_await seconds(LocalPlayer::isLoggedIn() ? 0 : 4);
-    if (!LocalPlayer::isLoggedIn())
+    const bool loggedIn = LocalPlayer::isLoggedIn();
+    if (!loggedIn)
         GeneralFX::instance->ShowToast("Sorry someting went wrong,try again.", 1.5);
-    onTabClick(LocalPlayer::isLoggedIn() ? 1 : 0);
+    // Back to the friends board that asked for the login; without one, to the global board of its page.
+    openBoard(istournment, loggedIn);
 }
 
 void HomeSceneRank::OnRankingReady(const DashboardHeader& result)
@@ -141,12 +152,11 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result)
         countdown_.stop();
         countdown_ = startRoutine(SetRankingTime(DateText::read(result.timeleft)));
     }
+    // A rank that cannot be read costs only the rank: the board itself is drawn and done.
     bool hasRank = false;
-    if (const int rank = result.message.toInt(&hasRank); hasRank) {
-        ownRanks_[istournment ? 1 : 0] = rank;
-        fillOwnRow();
-    }
-    isDataLoaded = hasRank;
+    const int rank = result.message.toInt(&hasRank);
+    ownRanks_[istournment ? 1 : 0] = hasRank ? rank : 0;
+    fillOwnRow();
 }
 
 void HomeSceneRank::fillOwnRow()

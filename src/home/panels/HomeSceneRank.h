@@ -34,6 +34,7 @@ public:
 
 private:
     LeaderboardType board() const { return {istournment, showsFriends}; }
+    void openBoard(bool tournament, bool friends);
     void showGlobalBoard();
     void showFriendsBoard();
     void OnRankingReady(const DashboardHeader& result);

@@ -34,7 +34,8 @@ DesktopPlatform::DesktopPlatform(Configuration configuration, const QString& dat
 
     social =
         std::make_unique<StandInSocialKit>(std::make_unique<SettingsFile>(dataFolder + "/test-sign-in.json"));
-    google = std::make_unique<StandInGoogleSignIn>();
+    google = std::make_unique<StandInGoogleSignIn>(
+        std::make_unique<SettingsFile>(dataFolder + "/test-google-sign-in.json"));
     adverts = std::make_unique<StandInAdverts>();
     purchases = std::make_unique<StandInPurchases>();
     review = std::make_unique<StandInReview>();

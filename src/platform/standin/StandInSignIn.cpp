@@ -87,10 +87,18 @@ void StandInSocialKit::remember(const QString& id)
 
 void StandInGoogleSignIn::signIn(const Options& /*options*/, Completion done)
 {
-    signInByName(StandInSheet::Google, [done](const SocialResult& result) {
+    signInByName(StandInSheet::Google, [this, done](const SocialResult& result) {
         const QString id = accountId(result);
         const GoogleUser user{id, result.values.value("name").toString(),
                               Platform::get().config.graphBase + QUrl::toPercentEncoding(id) + "/picture"};
+        if (!id.isEmpty())
+            remember(id);
         done(id.isEmpty() ? std::nullopt : std::optional(user));
     });
+}
+
+void StandInGoogleSignIn::remember(const QString& id)
+{
+    session_->setText("userId", id);
+    session_->save();
 }

@@ -30,6 +30,15 @@ private:
 /// A test Google sign-in on the same server.
 class StandInGoogleSignIn : public GoogleSignIn {
 public:
+    /// `session` remembers who is signed in.
+    explicit StandInGoogleSignIn(std::unique_ptr<StoredSettings> session) : session_(std::move(session)) {}
+
     void signIn(const Options& options, Completion done) override;
-    void signOut() override {}
+    void signOut() override { remember({}); }
+    QString signedInUserId() const override { return session_->text("userId"); }
+
+private:
+    void remember(const QString& id);
+
+    std::unique_ptr<StoredSettings> session_;
 };

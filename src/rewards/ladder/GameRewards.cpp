@@ -12,7 +12,8 @@ template <typename Record>
 void restore(Record& record, const QString& logPrefix, const QString& text)
 {
     platformLog(logPrefix + text);
-    record = fromJson<Record>(text).value_or(Record{});
+    // One damaged value must not reset the whole record, which the next save would then store for good.
+    record = fromStoredJson<Record>(text);
 }
 
 } // namespace

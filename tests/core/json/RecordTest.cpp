@@ -63,4 +63,26 @@ TEST(Record, RefusesWhatDoesNotFit)
     EXPECT_EQ(rewritten(QByteArray(200'000, '[')), "refused");
 }
 
+TEST(Record, AStoredRecordLosesOnlyTheValuesThatDoNotFit)
+{
+    const std::string defaults = R"({"type":"","seat":3,"open":false,"suit":0,)"
+                                 R"("largest":{"spot":"","amount":0},"stakes":[],"chips":[]})";
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"type":7,"seat":5,"open":1,"suit":256})",
+         R"({"type":"","seat":5,"open":false,"suit":0,"largest":{"spot":"","amount":0},"stakes":[],"chips":[]})"},
+        {R"({"chips":[1,2],"seat":"5","type":"a","open":true})",
+         R"({"type":"a","seat":3,"open":true,"suit":0,"largest":{"spot":"","amount":0},"stakes":[],"chips":[1,2]})"},
+        {R"({"largest":{"spot":1,"amount":9},"stakes":[{"spot":"b","amount":1},{"amount":"2"}],"chips":[1,null]})",
+         R"({"type":"","seat":3,"open":false,"suit":0,"largest":{"spot":"","amount":9},"stakes":[],"chips":[]})"},
+        {R"({"largest":[],"seat":2147483648,"stakes":[{"spot":"b","amount":1}]})",
+         R"({"type":"","seat":3,"open":false,"suit":0,"largest":{"spot":"","amount":0},)"
+         R"("stakes":[{"spot":"b","amount":1}],"chips":[]})"},
+        {R"({"seat":1,)", defaults},
+        {"[]", defaults},
+        {"", defaults},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(toJson(fromStoredJson<Sample>(text)).toStdString(), expected) << text;
+}
+
 } // namespace

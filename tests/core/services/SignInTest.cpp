@@ -219,6 +219,30 @@ TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
     EXPECT_EQ(P::_name, "Guest8");
 }
 
+TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)
+{
+    const auto restart = [this] {
+        P::LoadLocalPlayer();
+        platform.fakeSocial.initialized = false;
+        services.facebook.InitFacebookSDK();
+        return P::isLoggedIn();
+    };
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", "https://example.com/ann.png"});
+    EXPECT_TRUE(restart());
+    EXPECT_EQ(P::_avatarindex, P::kSocialPicture);
+
+    platform.fakeGoogle.userId = "10";
+    EXPECT_FALSE(restart()) << "the service holds another account";
+    platform.fakeGoogle.userId = "9";
+    services.google.OnSignOut();
+    EXPECT_FALSE(restart());
+    EXPECT_TRUE(P::isLoginscreen);
+
+    logIn();
+    EXPECT_TRUE(restart()) << "the social login outlasts it as before";
+}
+
 TEST_F(SignIn, EachFriendsReplyReplacesTheList)
 {
     logIn();

@@ -89,6 +89,51 @@ TEST_F(Leaderboards, ALateReplyOfAnotherBoardIsNeverShown)
     EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#0|Al|LEVEL : 1|$ 0"));
 }
 
+TEST_F(Leaderboards, ARankThatCannotBeReadCostsOnlyTheRank)
+{
+    serve("userleaderboard/9/2");
+    const std::pair<int, const char*> replies[] = {{0, "soon"}, {1, "1.5"}, {0, ""}, {1, "99999999999"}};
+    for (const auto& [page, message] : replies) {
+        SCOPED_TRACE(message);
+        panel.onTabClick(page);
+        serve(page == 0 ? "userleaderboard/9/2" : "tournleaderboard/9/2", message);
+        EXPECT_TRUE(panel.isDataLoaded);
+        EXPECT_EQ(panel.rows.count(), 4);
+        EXPECT_EQ(panel.ownRow.at(0).playerrank, "#0");
+    }
+}
+
+TEST_F(Leaderboards, ALoginFromAFriendsTabReturnsToThatTab)
+{
+    for (const auto& [page, address] : {std::pair(0, "/socialleaderboard"), {1, "/tsocialleaderboard"}}) {
+        SCOPED_TRACE(address);
+        platform.fakeSocial.logOut();
+        LocalPlayer::setLoggedIn(false);
+        panel.onTabClick(page);
+        panel.onIneerTabClick(0);
+        answer("yes");
+        platform.fakeSocial.acceptLogin("77");
+        run(4.1);
+
+        EXPECT_EQ(panel.istournment.get(), page == 1);
+        EXPECT_TRUE(panel.showsFriends);
+        platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"}]})");
+        frame();
+        serve(address);
+        EXPECT_TRUE(panel.isDataLoaded);
+        EXPECT_EQ(textsOf(panel.rows).value(0), "|Isolde|LEVEL 4|$ " + QString(page == 1 ? "20" : "1.5M"));
+    }
+}
+
+TEST_F(Leaderboards, AFriendsBoardWithoutTheSocialNetworkEndsItsLoadingEmpty)
+{
+    LocalPlayer::setLoggedIn(true);
+    panel.onIneerTabClick(0);
+    EXPECT_TRUE(panel.isDataLoaded);
+    EXPECT_TRUE(panel.rows.isEmpty());
+    EXPECT_EQ(dialog(), "");
+}
+
 TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
 {
     panel.onIneerTabClick(0);
