@@ -129,11 +129,13 @@ Routine HomeSceneRank::loadFriendsBoard()
 Routine HomeSceneRank::LoadAfterlogin()
 {
     co_await seconds(LocalPlayer::isLoggedIn() ? 0 : 4);
-    const bool loggedIn = LocalPlayer::isLoggedIn();
-    if (!loggedIn)
+    if (LocalPlayer::isLoggedIn()) {
+        // Back to the friends board that asked for the login.
+        openBoard(istournment, true);
+    } else {
         GeneralFX::instance->ShowToast("Sorry someting went wrong,try again.", 1.5);
-    // Back to the friends board that asked for the login; without one, to the global board of its page.
-    openBoard(istournment, loggedIn);
+        onTabClick(0);
+    }
 }
 
 void HomeSceneRank::OnRankingReady(const DashboardHeader& result)

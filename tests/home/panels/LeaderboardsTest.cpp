@@ -136,11 +136,14 @@ TEST_F(Leaderboards, AFriendsBoardWithoutTheSocialNetworkEndsItsLoadingEmpty)
 
 TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
 {
+    // A login that does not come leads to the weekly page, from either page.
+    panel.onTabClick(1);
     panel.onIneerTabClick(0);
     answer("yes");
     run(4.1);
     EXPECT_THAT(toasts(), ElementsAre("Sorry someting went wrong,try again."));
     EXPECT_FALSE(panel.showsFriends);
+    EXPECT_FALSE(panel.istournment.get());
 
     platform.fakeSocial.acceptLogin("77");
     panel.onIneerTabClick(0);
