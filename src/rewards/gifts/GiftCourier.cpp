@@ -147,5 +147,8 @@ void GiftCourier::book(Chips change, int& dailyCount, int gifts)
     LocalPlayer::addToBalance(change);
     advance(dailyCount, gifts);
     advance(GameRewards::RewardsTaskVariable.GiftCount, gifts);
+    // Stored at once, and with the counters: a quit while the gift is on its way keeps the charge, for the
+    // request has left and will most likely arrive, and a refund is never lost.
+    GameRewards::instance->SaveRewardData();
     emit balanceChanged();
 }
