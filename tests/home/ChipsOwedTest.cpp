@@ -41,9 +41,10 @@ constexpr int kMoves = 11;
 
 QString nameOf(Move move, Ending ending)
 {
-    static const QStringList moves{"send", "ask", "collect", "restore", "purchase", "video",
-                                   "ladder", "daily task", "bonus", "wheel", "mystery"};
-    static const QStringList endings{"accepted", "network error", "HTTP 500", "refused", "cut short", "killed"};
+    static const QStringList moves{"send",   "ask",        "collect", "restore", "purchase", "video",
+                                   "ladder", "daily task", "bonus",   "wheel",   "mystery"};
+    static const QStringList endings{"accepted", "network error", "HTTP 500",
+                                     "refused",  "cut short",     "killed"};
     return moves[int(move)] + ", " + endings[int(ending)];
 }
 
@@ -202,8 +203,11 @@ private:
     void collect(Ending ending)
     {
         const qint64 giftId = ++lastGiftId_;
-        waiting_.append({.from_username = "Bo", .giftfrom = "22", .giftid = giftId,
-                         .giftname = QString::number(kGiftReceived), .gifttype = Gift::kChips});
+        waiting_.append({.from_username = "Bo",
+                         .giftfrom = "22",
+                         .giftid = giftId,
+                         .giftname = QString::number(kGiftReceived),
+                         .gifttype = Gift::kChips});
         HomeSceneGift& gifts = home_->GiftPanel;
         gifts.Display();
         serve();
