@@ -375,6 +375,10 @@ private:
         const Chips prize = LocalPlayer::balance() - before_;
         const QList<Chips> prizes = move == Move::Wheel ? wheelPrizes() : bonusPrizes();
         EXPECT_TRUE(prizes.contains(prize)) << "paid " << prize;
+        const bool due = move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
+                         : move == Move::Wheel ? TimedPrize::wheel().isDue()
+                                               : TimedPrize::earliestMystery().isDue();
+        EXPECT_FALSE(due) << "a prize paid is not due again";
         if (prizes.contains(prize))
             owed_ += prize;
     }
@@ -397,8 +401,10 @@ TEST_F(ChipsOwed, EveryRequestThatMovesChipsPaysExactlyOnceWhateverEndsItAndThro
     // First each move with each ending in turn, then moves and endings at random.
     int played = 0;
     for (int move = 0; move < kMoves && !HasFailure(); ++move) {
-        for (const Ending ending : kEndings)
-            play(Move(move), ending), ++played;
+        for (const Ending ending : kEndings) {
+            play(Move(move), ending);
+            ++played;
+        }
     }
     std::uniform_int_distribution<int> anyMove(0, kMoves - 1);
     std::uniform_int_distribution<int> anyEnding(0, int(kEndings.size()) - 1);
