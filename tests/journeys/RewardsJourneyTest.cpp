@@ -40,6 +40,27 @@ void signIn(PilotProcess& game, const QString& name)
     game.send("await 60 gift");
 }
 
+/// Two friends, signed in, who share a server.
+struct TwoFriends {
+    TwoFriends()
+    {
+        signIn(ada, "Ada");
+        signIn(boris, "Boris");
+    }
+
+    DevServerProcess server;
+    PilotProcess ada{{.server = &server}};
+    PilotProcess boris{{.server = &server}};
+};
+
+/// Sends 2,500 chips from the gift panel.
+void sendToTheFirstFriend(PilotProcess& game)
+{
+    game.play(
+        "speed 10\n tap gift\n run 0.3\n tap send\n await 300 send0\n tap send0\n run 0.1\n tap amount1\n"
+        "until 300 Gift has been sent to your friend.");
+}
+
 } // namespace
 
 TEST(RewardsJourney, TheBonusIsPaidWithheldAndDueAgain)
@@ -110,15 +131,12 @@ TEST(RewardsJourney, ATaskAndARungAreEarnedAtTheTableAndCollectedOnce)
 
 TEST(RewardsJourney, GiftsAndRequestsPassBetweenTwoPlayers)
 {
-    DevServerProcess server;
-    PilotProcess ada({.server = &server});
-    PilotProcess boris({.server = &server});
-    signIn(ada, "Ada");
-    signIn(boris, "Boris");
+    TwoFriends friends;
+    DevServerProcess& server = friends.server;
+    PilotProcess& ada = friends.ada;
+    PilotProcess& boris = friends.boris;
 
-    ada.play(
-        "speed 10\n tap gift\n run 0.3\n tap send\n await 300 send0\n tap send0\n run 0.1\n tap amount1\n"
-        "until 300 Gift has been sent to your friend.");
+    sendToTheFirstFriend(ada);
     EXPECT_EQ(ada.balance(), 107'500);
 
     boris.play("speed 10\n tap gift\n await 300 collect0\n run 0.3\n tap collect0\n until 1 $2500 Chips\n"
@@ -130,4 +148,31 @@ TEST(RewardsJourney, GiftsAndRequestsPassBetweenTwoPlayers)
     server.kill();
     ada.play("tap amount0\n until 300 You are not connected to Internet");
     EXPECT_EQ(ada.balance(), 107'500);
+}
+
+TEST(RewardsJourney, AGiftCollectedWhileTheServerIsDownPaysOnceAfterARestart)
+{
+    TwoFriends friends;
+    sendToTheFirstFriend(friends.ada);
+    PilotProcess& boris = friends.boris;
+
+    boris.play("speed 10\n tap gift\n await 300 collect0\n run 0.3");
+    const qint64 before = boris.balance();
+    friends.server.kill();
+    boris.play("tap collect0\n until 1 $2500 Chips\n await 1 ok\n tap ok\n run 1");
+    EXPECT_EQ(boris.balance(), before + 2'500);
+
+    boris.killAndRestart();
+    friends.server.start();
+    boris.reachHome();
+    boris.send("await 300 gift");
+    boris.play("speed 10\n tap gift\n run 0.3\n not await 20 collect0");
+    EXPECT_EQ(boris.balance(), before + 2'500);
+
+    // By now the game has taken the gift off the server's list, so it stays gone after another restart.
+    boris.killAndRestart();
+    boris.reachHome();
+    boris.play("speed 10\n await 300 gift\n tap gift\n run 0.3\n not await 20 collect0");
+    EXPECT_EQ(boris.balance(), before + 2'500);
+    EXPECT_EQ(boris.profile().value("_paidgifts").toString(), "");
 }

@@ -16,6 +16,9 @@ struct FakeSettings : StoredSettings {
     /// The text under a key as of the last save.
     QString savedText(const QString& key) const { return std::get<QString>(saved.value(key)); }
 
+    /// Forgets what was never saved, as a device does when the game is killed.
+    void restart() { adopt(saved); }
+
     bool write(const Entries& entries) override
     {
         saved = entries;

@@ -119,6 +119,9 @@ public:
     static inline QString _rewardsatus;
     static inline QString _rewardprevious;
 
+    /// Ids of gifts already paid that the server may still list, separated by commas.
+    static inline QString _paidgifts;
+
     // Counters and one-time flags.
     static inline qint64 _logincount = 0;
     static inline int gameplayerofflineno = 0;

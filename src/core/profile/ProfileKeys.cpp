@@ -82,6 +82,7 @@ void forEachKey(const QString& guest, Visitor visit)
     visit("_rewardsatus", P::_rewardsatus, "");
     visit("_rewardprevious", P::_rewardprevious, "");
     visit("_rewardcompletedno", P::_rewardcompletedno, 0);
+    visit("_paidgifts", P::_paidgifts, "");
     visit("_avatarindex", P::_avatarindex, P::kNoAvatar);
     visit("_isbuyer", P::_isbuyer, false);
     visit("_logincount", P::_logincount, 0);

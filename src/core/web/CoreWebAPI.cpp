@@ -177,22 +177,26 @@ Routine CoreWebAPI::SendFriendGift(Gift gift, std::function<void(bool accepted)>
         done(isAccepted(reply));
 }
 
-Routine CoreWebAPI::GetReceivedGifts(QString userID)
+Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
 {
-    const auto gifts =
+    auto gifts =
         successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
     if (!gifts)
         co_return;
     platformLog("QList<GiftsPayload>result payload gift");
+    if (sieve)
+        sieve(gifts->payload);
     RecievGift = gifts->payload;
     platformLog("home recieve gift nameQList<GiftsPayload>");
     platformLog("giftpayload count :" + QString::number(RecievGift.size()));
     TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());
 }
 
-Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID) const
+Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(bool consumed)> done) const
 {
-    co_await sendJson("PATCH", WebUrls::withId(urls.urlConsumeGift, comsumedGiftID));
+    const HttpReply reply = co_await sendJson("PATCH", WebUrls::withId(urls.urlConsumeGift, comsumedGiftID));
+    if (done)
+        done(isAccepted(reply));
 }
 
 Routine CoreWebAPI::OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const

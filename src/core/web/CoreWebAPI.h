@@ -16,6 +16,8 @@ class CoreWebAPI : public Component {
 
 public:
     using OnLeaderboard = std::function<void(const DashboardHeader&)>;
+    /// Takes out of a fresh list of gifts those that are not to be shown.
+    using GiftSieve = std::function<void(QList<GiftsPayload>&)>;
 
     static inline QPointer<CoreWebAPI> instance;
 
@@ -43,9 +45,10 @@ public:
     /// `done` learns false when the gift did not reach the server or the server refused it.
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
-    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo.
-    Routine GetReceivedGifts(QString userID);
-    Routine ConsumeGift(QString comsumedGiftID) const;
+    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list.
+    Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
+    /// `done` learns whether the server says that it took the gift off its list.
+    Routine ConsumeGift(QString comsumedGiftID, std::function<void(bool consumed)> done = {}) const;
 
     /// Stores the profile in TAV_GameVar::PlayerData and then calls back.
     Routine OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const;

@@ -6,6 +6,7 @@
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/WebRecords.h"
 #include "rewards/ladder/GameRewards.h"
 
 namespace {
@@ -51,17 +52,72 @@ void GiftCourier::ask(const PlayerFriend& giver)
 bool GiftCourier::credit(const QString& giftId, const QString& amount)
 {
     const Chips chips = StoredText::read<qint64>(amount).value_or(0);
-    if (chips <= 0 || credited_.contains(giftId))
+    if (chips <= 0 || isSettled(giftId) || isBacklogged())
         return false;
     credited_.insert(giftId);
+    storeUnconsumed(unconsumed() << giftId);
     LocalPlayer::addToBalance(chips);
+    // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
+    LocalPlayer::SaveLocalPlayer();
     emit balanceChanged();
     return true;
 }
 
 RoutineHandle GiftCourier::consume(const QString& giftId)
 {
-    return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId));
+    const std::function<void(bool)> settle = [this, giftId](bool consumed) {
+        if (consumed)
+            forget(giftId);
+    };
+    return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId, settle));
+}
+
+Routine GiftCourier::fetchWaiting()
+{
+    // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
+    // were already paid when the list was asked for can be settled by it.
+    const CoreWebAPI::GiftSieve sift = [this, paid = unconsumed()](QList<GiftsPayload>& gifts) {
+        sieve(paid, gifts);
+    };
+    co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID, sift);
+}
+
+QStringList GiftCourier::unconsumed()
+{
+    return LocalPlayer::_paidgifts.split(',', Qt::SkipEmptyParts);
+}
+
+void GiftCourier::storeUnconsumed(const QStringList& ids)
+{
+    LocalPlayer::_paidgifts = ids.join(',');
+}
+
+void GiftCourier::sieve(const QStringList& unconsumedAtRequest, QList<GiftsPayload>& gifts)
+{
+    QSet<QString> listed;
+    for (const GiftsPayload& gift : std::as_const(gifts))
+        listed.insert(QString::number(gift.giftid));
+    for (const QString& giftId : unconsumedAtRequest) {
+        if (!listed.contains(giftId))
+            forget(giftId);
+        else if (!isConsuming(giftId))
+            consume(giftId);
+    }
+    gifts.removeIf([this](const GiftsPayload& gift) { return isSettled(QString::number(gift.giftid)); });
+}
+
+bool GiftCourier::isSettled(const QString& giftId) const
+{
+    return credited_.contains(giftId) || isConsuming(giftId) || unconsumed().contains(giftId);
+}
+
+void GiftCourier::forget(const QString& giftId)
+{
+    QStringList ids = unconsumed();
+    if (ids.removeAll(giftId) == 0)
+        return;
+    storeUnconsumed(ids);
+    LocalPlayer::SaveLocalPlayer();
 }
 
 void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText)
@@ -91,5 +147,8 @@ void GiftCourier::book(Chips change, int& dailyCount, int gifts)
     LocalPlayer::addToBalance(change);
     advance(dailyCount, gifts);
     advance(GameRewards::RewardsTaskVariable.GiftCount, gifts);
+    // Stored at once, and with the counters: a quit while the gift is on its way keeps the charge, for the
+    // request has left and will most likely arrive, and a refund is never lost.
+    GameRewards::instance->SaveRewardData();
     emit balanceChanged();
 }

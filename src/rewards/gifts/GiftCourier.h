@@ -6,6 +6,7 @@
 #include <QSet>
 
 struct Gift;
+struct GiftsPayload;
 struct PlayerFriend;
 
 /// Carries gifts to and from the server and keeps their accounts. It outlives the gift panel, so that
@@ -14,6 +15,9 @@ class GiftCourier : public Component {
     Q_OBJECT
 
 public:
+    /// How many paid gifts may wait at once for the server to take them off its list.
+    static constexpr qsizetype kMostUnconsumed = 20;
+
     static inline QPointer<GiftCourier> instance;
 
     explicit GiftCourier(Component* parent);
@@ -22,17 +26,32 @@ public:
     void send(const PlayerFriend& receiver, Chips amount);
     void ask(const PlayerFriend& giver);
 
-    /// Returns whether it paid: only a positive whole amount does, and only once for each gift.
+    /// Returns whether it paid: only a positive whole amount does, and only once for each gift, even after
+    /// a restart. The gift's id is stored with the chips until the server is known to have taken the gift.
     bool credit(const QString& giftId, const QString& amount);
+
+    /// Whether so many paid gifts wait for the server that no other may be credited yet.
+    bool isBacklogged() const { return unconsumed().size() >= kMostUnconsumed; }
 
     /// Takes a gift or a request off the server's list.
     RoutineHandle consume(const QString& giftId);
-    bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
+
+    /// Fills CoreWebAPI::RecievGift with the gifts that wait for the player, leaving out those that are
+    /// paid or being taken off, and asks again to take off the paid ones that the server still lists.
+    Routine fetchWaiting();
 
 signals:
     void balanceChanged();
 
 private:
+    static QStringList unconsumed();
+    static void storeUnconsumed(const QStringList& ids);
+
+    void sieve(const QStringList& unconsumedAtRequest, QList<GiftsPayload>& gifts);
+    bool isSettled(const QString& giftId) const;
+    bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
+    void forget(const QString& giftId);
+
     void post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText);
     Routine refund(Chips cost, int* dailyCount);
     void book(Chips change, int& dailyCount, int gifts);

@@ -36,7 +36,7 @@ HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
 Routine HomeSceneGift::checkedAndsetGiftBling()
 {
     while (LocalPlayer::isLoggedIn()) {
-        co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID);
+        co_await GiftCourier::instance->fetchWaiting();
         waitingCount = TAV_GameVar::GiftRecievedNo;
         co_await seconds(kRefreshSeconds);
     }
@@ -101,6 +101,11 @@ void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QStrin
 {
     playButtonClick();
     TAV_GameVar::LogString("collect " + amount);
+    if (GiftCourier::instance->isBacklogged()) {
+        // The gift stays listed, to be collected once the server has taken the gifts paid before it.
+        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        return;
+    }
     if (GiftCourier::instance->credit(giftId, amount))
         GeneralFX::instance->ShowDialog("You have recieved \n$" + amount + " Chips", true, [] {});
     startRoutine(RefershList(giftId));
@@ -169,14 +174,12 @@ Routine HomeSceneGift::RecievedGiftDisplay()
     // The rows stay until the request ends, so the list does not blink; a failed one then empties it.
     QList<GiftsPayload>& waiting = CoreWebAPI::instance->RecievGift;
     waiting.clear();
-    co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID);
+    co_await GiftCourier::instance->fetchWaiting();
 
     TAV_GameVar::LogString("in recieve gift with count :" + QString::number(waiting.size()));
     QList<ReceivedGiftRow> rows;
-    for (const GiftsPayload& gift : std::as_const(waiting)) {
-        if (!GiftCourier::instance->isConsuming(QString::number(gift.giftid)))
-            rows.append(rowOf(gift));
-    }
+    for (const GiftsPayload& gift : std::as_const(waiting))
+        rows.append(rowOf(gift));
     recievedGifts.assign(rows);
     loadingGifts = false;
 }

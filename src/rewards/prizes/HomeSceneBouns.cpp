@@ -61,17 +61,20 @@ Routine HomeSceneBouns::BounsPlayProcess()
 {
     canRoll = false;
     co_await pullLever();
-
-    // The reel ends by jumping back to its start. The same rows lie at both places, so nobody sees it jump.
-    const QList<Chips> landing = drawValues(GetBounsArray(), kLandingRows);
-    showOnReel(kRowsTravelled, landing);
     co_await rollReel();
-    showOnReel(0, landing);
-    reelPosition = 0;
-
-    pay(landing[paidRow()]);
+    land();
     co_await realSeconds(3);
     Hide();
+}
+
+void HomeSceneBouns::land()
+{
+    // The prize is drawn only as the reel stops, and paid in the same step: until then the reel shows only
+    // the rows of the opening, so a player who closes the slot during the roll has seen nothing of it.
+    const QList<Chips> landing = drawValues(GetBounsArray(), kLandingRows);
+    showOnReel(0, landing);
+    reelPosition = 0;
+    pay(landing[paidRow()]);
 }
 
 Routine HomeSceneBouns::pullLever()

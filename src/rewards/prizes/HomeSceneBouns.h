@@ -37,6 +37,7 @@ private:
     Routine BounsPlayProcess();
     Routine pullLever();
     Routine rollReel();
+    void land();
     void showOnReel(int firstRow, const QList<Chips>& values);
     void pay(Chips prize);
 };

@@ -88,6 +88,8 @@ void MysteryGiftAnimation::pay()
     const Chips prize = LevelPrizeTable::drawBonus(LevelPrizeTable::bonusList(LocalPlayer::storedLevel()));
     LocalPlayer::addToBalance(prize);
     LocalPlayer::_mystrytime = TimedPrize::stampNow();
+    // One save holds both, as for the other timed prizes.
+    LocalPlayer::SaveLocalPlayer();
 
     prizeText = prizeLabel(prize);
     GeneralFX::instance->ShowToast("You Won " + prizeLabel(prize), 2.5);

@@ -9,6 +9,8 @@
 #include "rewards/prizes/TimedPrize.h"
 #include "rewards/prizes/WheelSteps.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr int kFewestPasses = 15;
@@ -68,10 +70,15 @@ Routine SpinWheelAnimation::Spin()
     Allow = false;
     canCancel = false;
     const std::vector<WheelStep> steps = planWheelSpin(Random::range(kFewestPasses, kMostPasses + 1));
+    const int landing = std::accumulate(steps.begin(), steps.end(), degrees_,
+                                        [](int sum, const WheelStep& step) { return sum + step.degrees; });
+    // The draw decides where the wheel stops, and the spin shows it coming, so the prize is paid and stored
+    // before the wheel turns: no quit or back key during the spin can leave the wheel due after that.
+    const Chips prize = pay(wheelSegmentAt(landing));
     for (const WheelStep& step : steps)
         co_await turn(step);
 
-    pay(wheelSegmentAt(degrees_));
+    announce(prize);
     co_await seconds(1);
     co_await HideSpiningWheelPanel();
 }
@@ -88,13 +95,18 @@ Routine SpinWheelAnimation::turn(WheelStep step)
     degrees_ += step.degrees;
 }
 
-void SpinWheelAnimation::pay(int segment)
+Chips SpinWheelAnimation::pay(int segment)
 {
     const Chips prize = values_[segment];
     TAV_GameVar::LogString("Slot No: " + QString::number(segment));
     LocalPlayer::addToBalance(prize);
     LocalPlayer::_spinwheeltime = TimedPrize::stampNow();
+    LocalPlayer::SaveLocalPlayer();
+    return prize;
+}
 
+void SpinWheelAnimation::announce(Chips prize)
+{
     prizeText = prizeLabel(prize);
     GeneralFX::instance->ShowToast("You Won " + prizeLabel(prize), 2);
     HomeLink::get().updateUI();

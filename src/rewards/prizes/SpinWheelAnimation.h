@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Chips.h"
 #include "engine/Component.h"
 #include "rewards/prizes/LevelPrizeTable.h"
 
@@ -38,7 +39,9 @@ private:
 
     Routine Spin();
     Routine turn(WheelStep step);
-    void pay(int segment);
+    /// Pays and stores the segment's value, which is shown only by `announce`.
+    Chips pay(int segment);
+    void announce(Chips prize);
     Routine HideSpiningWheelPanel();
 
     LevelPrizeTable::WheelList values_{};

@@ -123,6 +123,8 @@ void HomeSceneDailyTask::collect(int index)
     TAV_GameVar::LogString("reward value " + QString::number(slot.payout()));
     slot.collected = true;
     LocalPlayer::addToBalance(slot.payout());
+    // The player has seen it paid, so a kill must not take it back.
+    LocalPlayer::SaveLocalPlayer();
     GeneralFX::instance->ShowToast("You have recieved " + prizeLabel(slot.payout()) + "Chips", 2);
     tasks.set(index, rowOf(index));
     emit paid(index);

@@ -17,11 +17,11 @@ struct Profile : GameTest {
     }
 };
 
-TEST_F(Profile, IsStoredUnder67KeysInTheirOwnForms)
+TEST_F(Profile, IsStoredUnder68KeysInTheirOwnForms)
 {
     P::SaveLocalPlayer();
 
-    EXPECT_EQ(settings.saved.size(), 67);
+    EXPECT_EQ(settings.saved.size(), 68);
     const StoredSettings::Entries expected{
         {"_balance", "10000"},
         {"Money", "10000"},
@@ -32,6 +32,7 @@ TEST_F(Profile, IsStoredUnder67KeysInTheirOwnForms)
         {"_playeronserver", "False"},
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
+        {"_paidgifts", ""},
         {"_lastBouns", "2026-03-01T18:00:00"},
         {"_mystrytime", "2026-03-02T06:00:00"},
         {"_spinwheeltime", "2026-03-01T00:00:00"},

@@ -18,7 +18,28 @@ struct GiftTest : GameTest {
         LocalPlayer::_facebookID = "11";
         LocalPlayer::setLoggedIn(true);
         platform.fakeSocial.loggedIn = true;
+        LocalPlayer::SaveLocalPlayer();
         panel.Display();
+    }
+
+    /// Kills the game with whatever is on its way, and starts it again on what the device holds.
+    HomeSceneGift& restart()
+    {
+        shown->destroy();
+        GiftCourier::instance->destroy();
+        frame();
+        http.requests.clear();
+        platform.fakeSettings.restart();
+        LocalPlayer::LoadLocalPlayer();
+        spawn<GiftCourier>();
+        shown = &spawn<HomeSceneGift>();
+        shown->Display();
+        return *shown;
+    }
+
+    static GiftsPayload chips(int giftId, const QString& amount)
+    {
+        return {.giftid = giftId, .giftname = amount, .gifttype = Gift::kChips};
     }
 
     void reply(const QString& path, const QByteArray& body)
@@ -30,6 +51,15 @@ struct GiftTest : GameTest {
     void listGifts(const QList<GiftsPayload>& gifts)
     {
         reply("sendgift/9/11", R"({"success":true,"payload":)" + toJson(gifts).toUtf8() + '}');
+    }
+
+    /// Answers every list that is still on its way.
+    void listAll(const QList<GiftsPayload>& gifts)
+    {
+        for (const auto& list : http.requestsTo("sendgift/9/11")) {
+            if (!list.reply.isComplete())
+                listGifts(gifts);
+        }
     }
 
     void send(int amount)
@@ -50,6 +80,7 @@ struct GiftTest : GameTest {
     GameRewards& rewards = spawn<GameRewards>();
     GiftCourier& courier = spawn<GiftCourier>();
     HomeSceneGift& panel = spawn<HomeSceneGift>();
+    HomeSceneGift* shown = &panel;
 };
 
 } // namespace
@@ -117,6 +148,81 @@ TEST_F(GiftTest, AGiftIsCreditedOnceEvenIfTheServerKeepsListingIt)
     nextVisit.OnGiftCollectButtonClick("5", "2500");
     EXPECT_EQ(LocalPlayer::balance(), 12'500);
     EXPECT_EQ(http.requestsTo("giftpatch/5").size(), 3);
+}
+
+TEST_F(GiftTest, AGiftPaysOnceWhateverBecomesOfItsConsumeEvenAfterARestart)
+{
+    const std::vector<std::function<void()>> consumeEnds{
+        [this] { http.fail("giftpatch/"); },
+        [this] { http.answer("giftpatch/", "<html>", 500); },
+        [this] { http.answer("giftpatch/", R"({"message":"Refused","success":false})", 404); },
+        [this] { http.answer("giftpatch/", R"({"message":"Do)"); },
+        [] {}, // still on its way when the game is killed
+    };
+    for (int gift = 1; gift <= int(consumeEnds.size()); ++gift) {
+        const QString id = QString::number(gift);
+        shown->OnGiftCollectButtonClick(id, "7000");
+        consumeEnds[gift - 1]();
+        frame();
+        restart();
+        listGifts({chips(gift, "7000"), chips(99, "1")});
+        EXPECT_EQ(shown->recievedGifts.count(), 1) << "gift " << gift;
+        EXPECT_EQ(shown->waitingCount, 0);
+        shown->OnGiftCollectButtonClick(id, "7000");
+        EXPECT_EQ(LocalPlayer::balance(), 10'000 + 7'000 * gift) << "gift " << gift;
+    }
+}
+
+TEST_F(GiftTest, APaidGiftIsForgottenOnlyOnceTheServerHasSurelyTakenIt)
+{
+    const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
+    panel.OnGiftCollectButtonClick("1", "500");
+    panel.OnGiftCollectButtonClick("2", "500");
+    EXPECT_EQ(stored(), "1,2");
+    http.fail("giftpatch/1");
+    reply("giftpatch/2", kAccepted);
+    EXPECT_EQ(stored(), "1");
+
+    // Asked for before the gift was paid, a list that lacks it proves nothing.
+    listAll({});
+    EXPECT_EQ(stored(), "1");
+
+    // A later list that still holds it asks the server again to take it.
+    run(1);
+    listAll({chips(1, "500")});
+    EXPECT_EQ(panel.recievedGifts.count(), 0);
+    ASSERT_EQ(http.requestsTo("giftpatch/1").size(), 2);
+    reply("giftpatch/1", R"({"message":"Refused","success":false})");
+    EXPECT_EQ(stored(), "1");
+
+    // One that no longer holds it shows that it is gone.
+    run(6);
+    listAll({});
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(LocalPlayer::balance(), 11'000);
+}
+
+TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
+{
+    QList<GiftsPayload> listed{chips(50, "100")};
+    for (int gift = 1; gift <= GiftCourier::kMostUnconsumed; ++gift) {
+        panel.OnGiftCollectButtonClick(QString::number(gift), "100");
+        http.fail("giftpatch/");
+        listed.append(chips(gift, "100"));
+    }
+    run(1);
+    listAll(listed);
+    ASSERT_EQ(LocalPlayer::balance(), 12'000);
+
+    panel.OnGiftCollectButtonClick("50", "100");
+    EXPECT_EQ(LocalPlayer::balance(), 12'000);
+    EXPECT_EQ(toasts().last(), "You are not connected to Internet");
+    EXPECT_TRUE(http.requestsTo("giftpatch/50").isEmpty());
+    EXPECT_EQ(panel.recievedGifts.count(), 1);
+
+    reply("giftpatch/1", kAccepted);
+    panel.OnGiftCollectButtonClick("50", "100");
+    EXPECT_EQ(LocalPlayer::balance(), 12'100);
 }
 
 TEST_F(GiftTest, OnlyAPositiveWholeAmountIsCredited)

@@ -96,31 +96,37 @@ TEST_F(TimedPrizeTest, AStampThatCannotBeReadIsDue)
     EXPECT_TRUE(TimedPrize::mystery().isDue());
 }
 
-TEST_F(TimedPrizeTest, TheSlotPaysTheRowItStopsOnAndStoresItWithTheStamp)
+TEST_F(TimedPrizeTest, TheSlotDrawsAndPaysItsPrizeAsTheReelStopsAndStoresItWithTheStamp)
 {
     auto& slot = spawn<HomeSceneBouns>();
     LocalPlayer::setLevel(15);
     slot.Display();
+    const QStringList opening = slot.reelRows;
     slot.OnUIButtonClick("bouns");
     slot.OnUIButtonClick("bouns");
 
-    QString approaching;
+    int framesRolled = 0;
     ASSERT_TRUE(runUntil([&] {
-        if (!slot.won)
-            approaching = slot.reelRows->at(qRound(slot.reelPosition.get()) + slot.paidRow());
-        return slot.won.get();
+        if (!slot.won) {
+            ++framesRolled;
+            EXPECT_EQ(slot.reelRows.get(), opening) << "a row that shows the prize before it is paid";
+            EXPECT_EQ(winnings(), "0");
+        }
+        return slot.won.get() || HasFailure();
     }));
-    EXPECT_EQ(approaching, '$' + winnings());
-    EXPECT_EQ(slot.reelRows->at(slot.paidRow()), approaching);
+    EXPECT_GT(framesRolled, 100);
+    const QString landed = slot.reelRows->at(slot.paidRow());
+    EXPECT_EQ(slot.reelPosition, 0);
+    EXPECT_EQ(landed, '$' + winnings());
     EXPECT_LE(winnings().toInt(), 10'000) << "a level that is not saved yet does not count";
     EXPECT_EQ(platform.fakeSettings.savedText("_balance").toLongLong(), LocalPlayer::balance());
     EXPECT_EQ(platform.fakeSettings.savedText("_lastBouns"), TimedPrize::stampNow());
 
     slot.OnUIButtonClick("bouns");
-    EXPECT_EQ(toasts(), QStringList{"You won " + approaching});
+    EXPECT_EQ(toasts(), QStringList{"You won " + landed});
     run(5);
     EXPECT_FALSE(slot.isActive());
-    EXPECT_EQ('$' + winnings(), approaching);
+    EXPECT_EQ('$' + winnings(), landed);
 }
 
 TEST_F(TimedPrizeTest, ClosingTheSlotWhileItRollsSilencesItAndKeepsTheBonusDue)
@@ -156,6 +162,25 @@ TEST_F(TimedPrizeTest, TheWheelPaysTheLabelUnderItsPointerOnceADay)
     EXPECT_EQ(LocalPlayer::balance(), 10'000 + first + second);
 }
 
+TEST_F(TimedPrizeTest, TheWheelIsPaidAndStoredAsItStartsButShowsItsPrizeOnlyWhereItStops)
+{
+    auto& wheel = spawn<SpinWheelAnimation>();
+    wheel.Display();
+    wheel.OnSpinButtonClicked();
+    run(1);
+    const Chips stored = platform.fakeSettings.savedText("_balance").toLongLong() - 10'000;
+    EXPECT_GT(stored, 0) << "a quit during the spin would leave the wheel due";
+    EXPECT_THAT(platform.fakeSettings.savedText("_spinwheeltime").toStdString(),
+                testing::StartsWith("2026-03-02T18:00"));
+    EXPECT_EQ(wheel.prizeText.get(), "");
+    EXPECT_THAT(toasts(), testing::IsEmpty());
+
+    ASSERT_TRUE(runUntil([&] { return !wheel.prizeText->isEmpty(); }, 20));
+    EXPECT_EQ(wheel.SpinWheelText->at(qRound(wheel.angle / 30) % 12).toLongLong(), stored);
+    EXPECT_EQ(toasts(), QStringList{"You Won $" + QString::number(stored)});
+    EXPECT_EQ(winnings(), QString::number(stored));
+}
+
 TEST_F(TimedPrizeTest, TheMysteryGiftPaysOnceHoweverOftenItIsTapped)
 {
     auto& gift = spawn<MysteryGiftAnimation>();
@@ -168,5 +193,6 @@ TEST_F(TimedPrizeTest, TheMysteryGiftPaysOnceHoweverOftenItIsTapped)
     }
     EXPECT_FALSE(gift.isActive());
     EXPECT_EQ(gift.prizeText.get(), '$' + winnings());
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(LocalPlayer::balance()));
     EXPECT_EQ(journal(Journal::Clip).count("cheatbox"), 1);
 }

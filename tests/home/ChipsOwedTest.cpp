@@ -1,0 +1,413 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/services/AccountLookup.h"
+#include "core/startup/CoreServices.h"
+#include "core/web/WebRecords.h"
+#include "home/HomeSceneUIHandler.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "rewards/prizes/LevelPrizeTable.h"
+#include "rewards/prizes/TimedPrize.h"
+#include "rewards/tasks/DailyTaskSlot.h"
+#include "support/GameTest.h"
+#include "support/LongRun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <random>
+
+// Every request whose reply moves chips, ended in each way in turn, and then the game killed and started
+// again on what the device holds. Afterwards the player takes whatever the game still offers, and must
+// end with exactly the chips owed: nothing paid twice, nothing lost.
+
+namespace {
+
+using enum RewardStatus::Status;
+
+constexpr auto kAccepted = R"({"message":"Done","success":true})";
+constexpr auto kRefused = R"({"message":"Refused","success":false})";
+constexpr Chips kGiftSent = 1'000;
+constexpr Chips kGiftReceived = 700;
+constexpr Chips kSmallestPack = 50'000;
+constexpr Chips kLinkBonus = 100'000;
+
+/// How a request ends. A killed one is still on its way when the game is killed.
+enum class Ending { Accepted, NetworkError, ServerError, Refused, CutShort, Killed };
+constexpr std::array kEndings{Ending::Accepted, Ending::NetworkError, Ending::ServerError,
+                              Ending::Refused,  Ending::CutShort,     Ending::Killed};
+
+enum class Move { Send, Ask, Collect, Restore, Purchase, Video, Ladder, DailyTask, Bonus, Wheel, Mystery };
+constexpr int kMoves = 11;
+
+QString nameOf(Move move, Ending ending)
+{
+    static const QStringList moves{"send",   "ask",        "collect", "restore", "purchase", "video",
+                                   "ladder", "daily task", "bonus",   "wheel",   "mystery"};
+    static const QStringList endings{"accepted", "network error", "HTTP 500",
+                                     "refused",  "cut short",     "killed"};
+    return moves[int(move)] + ", " + endings[int(ending)];
+}
+
+/// The lists of values that a timed prize can pay, in chips.
+QList<Chips> bonusPrizes()
+{
+    QList<Chips> prizes;
+    for (const int value : LevelPrizeTable::bonusList(LocalPlayer::storedLevel()))
+        prizes << value * LevelPrizeTable::kBonusMultiplier;
+    return prizes;
+}
+
+QList<Chips> wheelPrizes()
+{
+    const auto& list = LevelPrizeTable::wheelList(LocalPlayer::storedLevel());
+    return {list.begin(), list.end()};
+}
+
+class ChipsOwed : public GameTest {
+protected:
+    ChipsOwed() : GameTest(LongRun::seed()), random_(LongRun::seed())
+    {
+        for (const char* table : {"OfflineScene3D", "MultiplayerScene3D"})
+            engine.scenes().add<Component>(table);
+        LocalPlayer::_serverID = "7";
+        LocalPlayer::_name = "Ada";
+        LocalPlayer::_facebookID = "11";
+        LocalPlayer::setLoggedIn(true);
+        platform.fakeSocial.loggedIn = true;
+        LocalPlayer::SaveLocalPlayer();
+        startGame();
+    }
+
+    /// One move, ended as told, then a kill and a start, then a healthy server until the game is idle.
+    void play(Move move, Ending ending)
+    {
+        SCOPED_TRACE(nameOf(move, ending).toStdString());
+        switch (move) {
+        case Move::Send: send(ending); break;
+        case Move::Ask: ask(ending); break;
+        case Move::Collect: collect(ending); break;
+        case Move::Restore: restore(ending); break;
+        case Move::Purchase: purchase(ending); break;
+        case Move::Video: video(ending); break;
+        case Move::Ladder: ladder(); break;
+        case Move::DailyTask: dailyTask(); break;
+        case Move::Bonus: bonus(); break;
+        case Move::Wheel: wheel(); break;
+        case Move::Mystery: mystery(); break;
+        }
+        restart();
+        takeWhatIsOffered(move);
+        EXPECT_EQ(LocalPlayer::balance(), owed_);
+    }
+
+    std::mt19937& random() { return random_; }
+
+private:
+    void startGame()
+    {
+        spawn<GameRewards>().GetRewardData();
+        spawn<GiftCourier>();
+        home_ = &spawn<HomeSceneUIHandler>();
+        frame();
+        serve();
+    }
+
+    /// Kills the game with whatever is on its way, and starts it again on what the device holds.
+    void restart()
+    {
+        home_->destroy();
+        GiftCourier::instance->destroy();
+        GameRewards::instance->destroy();
+        frame();
+        platform.fakeHttp.requests.clear();
+        platform.fakeSettings.restart();
+        LocalPlayer::LoadLocalPlayer();
+        // The stand-in store and adverts outlive the game here; a real kill ends what they were showing.
+        if (!services.standInSheet.title->isEmpty())
+            services.standInSheet.decline();
+        startGame();
+    }
+
+    /// Answers every request that waits, as a healthy server would, until none is left.
+    void serve()
+    {
+        for (int round = 0; round < 20; ++round) {
+            bool answered = false;
+            for (const auto& exchange : std::as_const(platform.fakeHttp.requests)) {
+                if (!exchange.reply.isComplete()) {
+                    exchange.reply.complete({200, answerTo(exchange)});
+                    answered = true;
+                }
+            }
+            run(0.5);
+            if (!answered)
+                return;
+        }
+    }
+
+    QByteArray answerTo(const FakeHttp::Exchange& exchange)
+    {
+        if (exchange.url.contains("sendgift/9/"))
+            return R"({"success":true,"payload":)" + toJson(waiting_).toUtf8() + '}';
+        if (exchange.url.contains("giftpatch/"))
+            return consumeOnServer(exchange.url.section('/', -1).toLongLong()) ? kAccepted : kRefused;
+        if (exchange.url.contains("userfblogin/"))
+            return knownAccount();
+        return kAccepted;
+    }
+
+    bool consumeOnServer(qint64 giftId)
+    {
+        return waiting_.removeIf([giftId](const GiftsPayload& gift) { return gift.giftid == giftId; }) > 0;
+    }
+
+    /// Ends the newest request to the path as told. Returns whether the server has acted on it.
+    bool end(const QString& path, Ending ending, const QByteArray& accepted = kAccepted)
+    {
+        const FakeHttp& http = platform.fakeHttp;
+        switch (ending) {
+        case Ending::Accepted: http.answer(path, accepted); break;
+        case Ending::NetworkError: http.fail(path); break;
+        case Ending::ServerError: http.answer(path, "<html>Internal Server Error</html>", 500); break;
+        case Ending::Refused: http.answer(path, kRefused); break;
+        case Ending::CutShort: http.answer(path, accepted.left(accepted.size() / 2)); break;
+        case Ending::Killed: return std::bernoulli_distribution(0.5)(random_);
+        }
+        run(0.1);
+        return ending == Ending::Accepted || ending == Ending::CutShort;
+    }
+
+    void send(Ending ending)
+    {
+        if (LocalPlayer::balance() < kGiftSent)
+            return;
+        HomeSceneGift& gifts = home_->GiftPanel;
+        gifts.Display();
+        gifts.OnSendButtonClick("22", "Bo");
+        gifts.OnGiftButtonClick(int(kGiftSent));
+        // A reply cut short may come after the server has made the gift, but the player is not charged for
+        // one that may not have arrived. Only a kill leaves the charge standing.
+        end("creategift", ending);
+        if (ending == Ending::Accepted || ending == Ending::Killed)
+            owed_ -= kGiftSent;
+    }
+
+    /// Moves no chips, but a refund for it must not either.
+    void ask(Ending ending)
+    {
+        home_->GiftPanel.Display();
+        home_->GiftPanel.OnGiftAskButtonclick("33", "Cy");
+        end("creategift", ending);
+    }
+
+    void collect(Ending ending)
+    {
+        const qint64 giftId = ++lastGiftId_;
+        waiting_.append({.from_username = "Bo",
+                         .giftfrom = "22",
+                         .giftid = giftId,
+                         .giftname = QString::number(kGiftReceived),
+                         .gifttype = Gift::kChips});
+        HomeSceneGift& gifts = home_->GiftPanel;
+        gifts.Display();
+        serve();
+        gifts.OnGiftCollectButtonClick(QString::number(giftId), QString::number(kGiftReceived));
+        owed_ += kGiftReceived;
+        if (end("giftpatch/" + QString::number(giftId), ending))
+            consumeOnServer(giftId);
+    }
+
+    /// The account that the server holds for the social id, which the lookup brings back.
+    QByteArray knownAccount()
+    {
+        QJsonObject account = QJsonDocument::fromJson(accountUpload_).object();
+        account["id"] = 42;
+        account["balance"] = QString::number(accountBalance_);
+        return QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson();
+    }
+
+    void restore(Ending ending)
+    {
+        if (accountUpload_.isEmpty()) {
+            start(services.web.UpdateUserSeesion());
+            accountUpload_ = platform.fakeHttp.requests.last().body;
+            serve();
+        }
+        accountBalance_ = std::uniform_int_distribution<Chips>(1, 10'000'000)(random_);
+        start(AccountLookup::CheckServerHasFBID());
+        end("userfblogin/9/11", ending, knownAccount());
+        // A refusal says that no account has the social id yet, which pays the bonus for linking one.
+        if (ending == Ending::Accepted)
+            owed_ = accountBalance_;
+        else if (ending == Ending::Refused)
+            owed_ += kLinkBonus;
+    }
+
+    void purchase(Ending ending)
+    {
+        home_->StorePanel.buy(0);
+        run(0.1);
+        StandInSheet& sheet = services.standInSheet;
+        if (ending == Ending::Accepted)
+            sheet.accept({});
+        else if (ending == Ending::Refused)
+            sheet.decline();
+        else if (ending != Ending::Killed)
+            sheet.fail();
+        run(0.1);
+        if (ending == Ending::Accepted)
+            owed_ += kSmallestPack;
+    }
+
+    void video(Ending ending)
+    {
+        services.adverts.ShowRewardedVideo();
+        run(0.1);
+        StandInSheet& sheet = services.standInSheet;
+        // Killed here is a kill right after the video has paid.
+        if (ending == Ending::Accepted || ending == Ending::Killed) {
+            sheet.accept({});
+            owed_ += CoreAdmob::VideoRewardvalue();
+        } else if (ending == Ending::Refused) {
+            sheet.decline();
+        } else {
+            sheet.fail();
+        }
+        if (ending != Ending::Killed)
+            run(0.1);
+    }
+
+    void ladder()
+    {
+        const auto key = std::uniform_int_distribution<int>(0, RewardLadder::kTaskCount - 1)(random_);
+        if (GameRewards::RewardStatusEnum[key] == Collected)
+            return;
+        GameRewards::RewardStatusEnum[key] = Complete;
+        GameRewards::instance->SaveRewardData();
+        laddersOffered_ << key;
+        owed_ += GameRewards::instance->RewardValues.value(key);
+        home_->DailyTaskPanel.RewardTab.onRewardsCollectClick(key);
+    }
+
+    void dailyTask()
+    {
+        // As if a table had saved a day of big bets.
+        LocalPlayer::_dailybettask1 = LocalPlayer::_dailywintask1 = 100'000'000;
+        LocalPlayer::SaveLocalPlayer();
+        takeDailyTasks();
+    }
+
+    void takeDailyTasks()
+    {
+        home_->DailyTaskPanel.RenewOrRestore();
+        for (int slot = 0; slot < kDailySlotCount; ++slot) {
+            const DailyTaskSlot task = DailyTaskSlot::at(slot);
+            if (task.isReady() && !task.collected) {
+                owed_ += task.payout();
+                home_->DailyTaskPanel.onCollectButton(slot);
+            }
+        }
+    }
+
+    /// Plays a timed prize, and kills the game at a random moment of its animation.
+    void bonus()
+    {
+        clock.skip(25 * 3600);
+        before_ = LocalPlayer::balance();
+        home_->OnUIButtonClick("bouns");
+        home_->BounsPanel.OnUIButtonClick("bouns");
+        run(std::uniform_real_distribution<double>(0, 4)(random_));
+    }
+
+    void wheel()
+    {
+        clock.skip(25 * 3600);
+        before_ = LocalPlayer::balance();
+        home_->SpinwheelPanel.Display();
+        home_->SpinwheelPanel.OnSpinButtonClicked();
+        run(std::uniform_real_distribution<double>(0, 12)(random_));
+    }
+
+    void mystery()
+    {
+        clock.skip(25 * 3600);
+        before_ = LocalPlayer::balance();
+        home_->MysterAnimationPanel.Display();
+        run(std::uniform_real_distribution<double>(0, 6)(random_));
+    }
+
+    /// After the start the player collects what is listed, takes what is due, and plays what was cut off.
+    void takeWhatIsOffered(Move move)
+    {
+        if (move == Move::Bonus || move == Move::Wheel || move == Move::Mystery)
+            takeTimedPrize(move);
+        serve();
+        HomeSceneGift& gifts = home_->GiftPanel;
+        gifts.Display();
+        serve();
+        for (const ReceivedGiftRow& row : gifts.recievedGifts.all()) {
+            ADD_FAILURE() << "gift " << row.giftId.toStdString() << " is offered again";
+            gifts.OnGiftCollectButtonClick(row.giftId, row.amount);
+        }
+        gifts.Hide();
+        serve();
+
+        for (const int key : std::as_const(laddersOffered_))
+            home_->DailyTaskPanel.RewardTab.onRewardsCollectClick(key);
+        laddersOffered_.clear();
+        takeDailyTasks();
+    }
+
+    void takeTimedPrize(Move move)
+    {
+        if (move == Move::Bonus && TimedPrize::bonus(2).isDue()) {
+            home_->OnUIButtonClick("bouns");
+            home_->BounsPanel.OnUIButtonClick("bouns");
+            run(8);
+        } else if (move == Move::Wheel && TimedPrize::wheel().isDue()) {
+            home_->SpinwheelPanel.Display();
+            home_->SpinwheelPanel.OnSpinButtonClicked();
+            run(14);
+        } else if (move == Move::Mystery && TimedPrize::earliestMystery().isDue()) {
+            home_->MysterAnimationPanel.Display();
+            run(7);
+        }
+        const Chips prize = LocalPlayer::balance() - before_;
+        const QList<Chips> prizes = move == Move::Wheel ? wheelPrizes() : bonusPrizes();
+        EXPECT_TRUE(prizes.contains(prize)) << "paid " << prize;
+        const bool due = move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
+                         : move == Move::Wheel ? TimedPrize::wheel().isDue()
+                                               : TimedPrize::earliestMystery().isDue();
+        EXPECT_FALSE(due) << "a prize paid is not due again";
+        if (prizes.contains(prize))
+            owed_ += prize;
+    }
+
+    std::mt19937 random_;
+    HomeSceneUIHandler* home_ = nullptr;
+    QList<GiftsPayload> waiting_;
+    qint64 lastGiftId_ = 100;
+    QByteArray accountUpload_;
+    Chips accountBalance_ = 0;
+    Chips before_ = 0;
+    QList<int> laddersOffered_;
+    Chips owed_ = 10'000;
+};
+
+} // namespace
+
+TEST_F(ChipsOwed, EveryRequestThatMovesChipsPaysExactlyOnceWhateverEndsItAndThroughARestart)
+{
+    // First each move with each ending in turn, then moves and endings at random.
+    int played = 0;
+    for (int move = 0; move < kMoves && !HasFailure(); ++move) {
+        for (const Ending ending : kEndings) {
+            play(Move(move), ending);
+            ++played;
+        }
+    }
+    std::uniform_int_distribution<int> anyMove(0, kMoves - 1);
+    std::uniform_int_distribution<int> anyEnding(0, int(kEndings.size()) - 1);
+    for (; played < LongRun::length(150) && !HasFailure(); ++played)
+        play(Move(anyMove(random())), kEndings[anyEnding(random())]);
+}
