@@ -29,6 +29,13 @@ SocialKit& kit()
     return *Platform::get().social;
 }
 
+/// The kit's login counts only for a profile that holds its account: the kit stays logged in while a
+/// profile may be begun afresh, and such a guest could neither log out nor be linked.
+bool isLinkedToKit()
+{
+    return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty();
+}
+
 /// Tells the player when there is no network.
 bool checkOnline()
 {
@@ -64,7 +71,7 @@ void CoreFaceBook::InitFacebookSDK()
 void CoreFaceBook::HandleInitResult()
 {
     // The kit knows nothing of a player who signed in with Google instead.
-    LocalPlayer::setLoggedIn(kit().isLoggedIn() || SigninSampleScript::isStillSignedIn());
+    LocalPlayer::setLoggedIn(isLinkedToKit() || SigninSampleScript::isStillSignedIn());
 }
 
 void CoreFaceBook::LoginFacebook()
@@ -74,7 +81,7 @@ void CoreFaceBook::LoginFacebook()
     if (!kit().isInitialized())
         kit().initialize({});
 
-    if (kit().isLoggedIn()) {
+    if (isLinkedToKit()) {
         kit().refreshAccessToken();
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::isLoginscreen = false;

@@ -243,6 +243,21 @@ TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)
     EXPECT_TRUE(restart()) << "the social login outlasts it as before";
 }
 
+TEST_F(SignIn, AKitLoginThatTheProfileDoesNotHoldLeavesAGuestToLogIn)
+{
+    // The kit stayed logged in while the profile was begun afresh.
+    platform.fakeSocial.loggedIn = true;
+    services.facebook.InitFacebookSDK();
+    EXPECT_FALSE(P::isLoggedIn());
+
+    services.facebook.LoginFacebook();
+    EXPECT_FALSE(P::isLoggedIn()) << "logged in with no account, which no logout can leave";
+    platform.fakeSocial.acceptLogin("555");
+    EXPECT_TRUE(P::isLoggedIn());
+    EXPECT_EQ(P::_facebookID, "555");
+    EXPECT_EQ(http.requests.last().url, "http://127.0.0.1:8000/userfblogin/9/555");
+}
+
 TEST_F(SignIn, EachFriendsReplyReplacesTheList)
 {
     logIn();
