@@ -36,11 +36,14 @@ void RoomWatchdogs::onStart()
 
 Routine RoomWatchdogs::CallTableinfo()
 {
+    const int roundsBefore = table_.roundsSeen();
     co_await seconds(rules_.tableInfoDelay);
     CoreSocket::Send(ZoRequest::DynamicRequest{"table_info"});
     platformLog("table_info called at +" + DateText::write(GameTime::now()));
     co_await seconds(kTableLoadSeconds);
-    if (table_.isLoading())
+    // A round since the request has answered it, even if a pause has covered the table again since then:
+    // that pause's own request is the one to wait for.
+    if (table_.isLoading() && table_.roundsSeen() == roundsBefore)
         exit_.showLoss(rules_.tableNotLoaded);
 }
 

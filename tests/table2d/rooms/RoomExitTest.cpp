@@ -125,6 +125,18 @@ TEST_P(LeavingARoom, ARoundInTheLastSecondSavesTheTable)
     EXPECT_EQ(dialog(), "");
 }
 
+TEST_P(LeavingARoom, ATableRequestAnsweredByARoundIsNotGivenUpAfterALaterPause)
+{
+    openTable();
+    wait(30);
+    pauseAndResume();
+    wait(30);
+    EXPECT_EQ(dialog(), "");
+    // In the 2D room the pause has covered the table and asked for it again, and no round has come since.
+    wait(31);
+    EXPECT_EQ(dialog(), byRoom("", "Connection lost.\n $0 bets will be credited back. Go to lobby."));
+}
+
 TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
 {
     const auto stamp = [this](int lag) {
