@@ -1,3 +1,4 @@
+#include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -169,6 +170,22 @@ TEST_F(HomeScreen, LosingTheNetworkClosesTheLobbyWithItsLoadingScreen)
     answer("yes");
     EXPECT_FALSE(home.TournmentPanel.isActive());
     EXPECT_FALSE(home.TournmentPanel.LoadingScreen.isActive());
+}
+
+TEST_F(HomeScreen, TheDisconnectionIsToldOnceWhileItsDialogIsOpen)
+{
+    home.OnUIButtonClick("multiplayer");
+    platform.fakeNetwork.reachable = false;
+    platform.fakeSockets.mode = FakeWebSockets::Mode::Refuse;
+    platform.fakeSockets.drop();
+    run(7);
+    EXPECT_EQ(dialog(), "You're disconnected from internet.");
+    EXPECT_EQ(GeneralFX::instance->dialogs.count(), 1);
+
+    answer("yes");
+    EXPECT_FALSE(home.MultiplayerPanel.isActive());
+    run(3);
+    EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
 }
 
 TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)

@@ -54,7 +54,7 @@ Routine RoomWatchdogs::ConnectionTracker()
         if (CoreSocket::instance->IsConnectionOpen())
             continue;
         platformLog("pop check socket popup");
-        stopClockAndShow(rules_.socketClosed);
+        stopClockAndShowOnce(rules_.socketClosed);
         co_await realSeconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -68,7 +68,7 @@ Routine RoomWatchdogs::InternetConnectionTracker()
         co_await seconds(rules_.networkGraceSeconds);
         if (CoreSocket::CheckNetwork())
             continue;
-        stopClockAndShow(rules_.networkLost);
+        stopClockAndShowOnce(rules_.networkLost);
         co_await seconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -106,4 +106,10 @@ void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
 {
     clock_.clocking = false;
     exit_.showLoss(notice);
+}
+
+void RoomWatchdogs::stopClockAndShowOnce(const LossNotice& notice)
+{
+    clock_.clocking = false;
+    exit_.showLossUnlessShowing(notice);
 }
