@@ -156,6 +156,22 @@ TEST_F(HomeScreen, AJoinIsRefusedTimesOutOrLeadsToTheRoom)
     EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 5000);
 }
 
+TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
+{
+    HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    lobby.RoomJoinClickBtn(0);
+    receive(R"({"type":"join_static_room","success":false,"msg":"Room is full"})");
+    run(10);
+    lobby.RoomJoinClickBtn(0);
+    run(6);
+    EXPECT_TRUE(lobby.LoadingScreen.isActive());
+    EXPECT_THAT(toasts(), IsEmpty());
+    run(10);
+    EXPECT_THAT(toasts(), ElementsAre("Sorry could not load game,please try again."));
+}
+
 TEST_F(HomeScreen, LosingTheNetworkClosesTheLobbyWithItsLoadingScreen)
 {
     home.OnUIButtonClick("tournment");
