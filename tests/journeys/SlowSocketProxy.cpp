@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -91,9 +93,8 @@ public:
     int made() const { return static_cast<int>(links_.size()); }
     int open() const
     {
-        return static_cast<int>(std::ranges::count_if(links_, [](const QPointer<Link>& link) {
-            return link && link->isUp();
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(links_, [](const QPointer<Link>& link) { return link && link->isUp(); }));
     }
 
 private:
@@ -113,7 +114,8 @@ template <typename Work>
 auto SlowSocketProxy::onRelay(Work work)
 {
     std::invoke_result_t<Work> result{};
-    QMetaObject::invokeMethod(relay_, [&] { result = work(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        relay_, [&] { result = work(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 class DevServerProcess;
-class QObject;
 
-/// Stands between the games and a development server's socket as a slow network does: it passes every byte
-/// on at once, except that the server's first answer on a connection, its handshake, comes late.
+/// Stands between the games and a development server's socket as a slow network does: what the server says
+/// on a connection is held back until a while after the connection was made, and its answer to the
+/// handshake with it. After that, every byte passes at once.
 class SlowSocketProxy {
 public:
     explicit SlowSocketProxy(const DevServerProcess& server);

@@ -15,7 +15,8 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 
 void RoomExit::showLoss(const LossNotice& notice)
 {
-    GeneralFX::instance->ShowNonDestroyDialog(lossText(notice), [this, notice] { refundAndLeave(notice.request); });
+    GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
+                                              [this, notice] { refundAndLeave(notice.request); });
 }
 
 void RoomExit::showLossUnlessShowing(const LossNotice& notice)

@@ -15,7 +15,8 @@ public:
 
     /// Says that the room is lost. The dialog's OK pays and leaves.
     void showLoss(const LossNotice& notice);
-    /// The same, unless that dialog is already open: a watchdog that keeps finding the room lost says so once.
+    /// The same, unless that dialog is already open, so that a watchdog which keeps finding the room lost
+    /// says so once.
     void showLossUnlessShowing(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();

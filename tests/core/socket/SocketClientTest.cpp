@@ -103,7 +103,8 @@ TEST_F(SocketClient, AMessageSentWhileASocketConnectsWaitsForItToOpenOrFail)
 
     CoreSocket::instance->CreateAndConnectSocket(); // starts over, and the messages wait for the new one
     server.finishConnecting();
-    EXPECT_THAT(server.takeSent(), ElementsAre(R"({"type":"static_lobby_info"})", R"({"type":"table_info"})"));
+    EXPECT_THAT(server.takeSent(),
+                ElementsAre(R"({"type":"static_lobby_info"})", R"({"type":"table_info"})"));
 
     server.drop();
     CoreSocket::instance->CreateAndConnectSocket();
