@@ -165,10 +165,10 @@ TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
     receive(R"({"type":"join_static_room","success":false,"msg":"Room is full"})");
     run(10);
     lobby.RoomJoinClickBtn(0);
-    run(6);
+    run(7);
     EXPECT_TRUE(lobby.LoadingScreen.isActive());
     EXPECT_THAT(toasts(), IsEmpty());
-    run(10);
+    run(9);
     EXPECT_THAT(toasts(), ElementsAre("Sorry could not load game,please try again."));
 }
 
