@@ -95,11 +95,12 @@ void HomeSceneUIHandler::BacgroundMusic()
 
 Routine HomeSceneUIHandler::CheckAndSetLobbyBtnSprites()
 {
+    constexpr auto disconnected = "You're disconnected from internet.";
     for (;;) {
         online = CoreSocket::CheckNetwork() || CoreSocket::instance->IsConnectionOpen();
-        if (!online && (MultiplayerPanel.isActive() || TournmentPanel.isActive())) {
-            GeneralFX::instance->ShowNonDestroyDialog("You're disconnected from internet.",
-                                                      [this] { hideOnlineLobbies(); });
+        if (!online && (MultiplayerPanel.isActive() || TournmentPanel.isActive()) &&
+            !GeneralFX::instance->isShowing(disconnected)) {
+            GeneralFX::instance->ShowNonDestroyDialog(disconnected, [this] { hideOnlineLobbies(); });
         }
         co_await seconds(1.5);
     }

@@ -14,6 +14,7 @@ void RoomTable::cover()
 
 void RoomTable::uncover()
 {
+    ++roundsSeen_;
     if (std::exchange(loading_, false))
         loadingScreen.CloseLoading();
 }

@@ -17,7 +17,10 @@ public:
     bool isCovered() const override { return loadingScreen.isActive(); }
     /// Covered, and no round has come yet to lift the cover, which takes a moment to go.
     bool isLoading() const { return loading_; }
+    /// How many rounds, or results, have come to lift the cover, whether or not it was up.
+    int roundsSeen() const { return roundsSeen_; }
     void cover();
+    /// A round has come.
     void uncover();
 
 private:
@@ -26,4 +29,5 @@ private:
     void requestClearAll() override;
 
     bool loading_ = true;
+    int roundsSeen_ = 0;
 };

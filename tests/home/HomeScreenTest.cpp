@@ -1,3 +1,4 @@
+#include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -155,6 +156,22 @@ TEST_F(HomeScreen, AJoinIsRefusedTimesOutOrLeadsToTheRoom)
     EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 5000);
 }
 
+TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
+{
+    HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    lobby.RoomJoinClickBtn(0);
+    receive(R"({"type":"join_static_room","success":false,"msg":"Room is full"})");
+    run(10);
+    lobby.RoomJoinClickBtn(0);
+    run(7);
+    EXPECT_TRUE(lobby.LoadingScreen.isActive());
+    EXPECT_THAT(toasts(), IsEmpty());
+    run(9);
+    EXPECT_THAT(toasts(), ElementsAre("Sorry could not load game,please try again."));
+}
+
 TEST_F(HomeScreen, LosingTheNetworkClosesTheLobbyWithItsLoadingScreen)
 {
     home.OnUIButtonClick("tournment");
@@ -169,6 +186,22 @@ TEST_F(HomeScreen, LosingTheNetworkClosesTheLobbyWithItsLoadingScreen)
     answer("yes");
     EXPECT_FALSE(home.TournmentPanel.isActive());
     EXPECT_FALSE(home.TournmentPanel.LoadingScreen.isActive());
+}
+
+TEST_F(HomeScreen, TheDisconnectionIsToldOnceWhileItsDialogIsOpen)
+{
+    home.OnUIButtonClick("multiplayer");
+    platform.fakeNetwork.reachable = false;
+    platform.fakeSockets.mode = FakeWebSockets::Mode::Refuse;
+    platform.fakeSockets.drop();
+    run(7);
+    EXPECT_EQ(dialog(), "You're disconnected from internet.");
+    EXPECT_EQ(GeneralFX::instance->dialogs.count(), 1);
+
+    answer("yes");
+    EXPECT_FALSE(home.MultiplayerPanel.isActive());
+    run(3);
+    EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
 }
 
 TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)

@@ -87,9 +87,11 @@ void PilotProcess::start()
 {
     constexpr int closedPort = 1;
     const DevServerProcess* server = setup_.server;
+    const int serverPort = server ? server->socketPort() : closedPort;
+    const int socketPort = setup_.socketPort != 0 ? setup_.socketPort : serverPort;
     const QStringList place{"--data",        data_.path(),
                             "--rest-port",   QString::number(server ? server->restPort() : closedPort),
-                            "--socket-port", QString::number(server ? server->socketPort() : closedPort)};
+                            "--socket-port", QString::number(socketPort)};
     process_.start(neighbour("zendral-pilot"), place + setup_.options);
 }
 

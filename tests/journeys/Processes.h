@@ -34,6 +34,8 @@ public:
     struct Setup {
         /// Without one, the game's ports lead nowhere.
         const DevServerProcess* server = nullptr;
+        /// Another way to the server's socket than its own port, if not 0.
+        int socketPort = 0;
         QStringList options;
         /// What the stored settings hold at the first start.
         QJsonObject stored;

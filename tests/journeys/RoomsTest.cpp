@@ -180,7 +180,7 @@ TEST_P(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
     stake({&ann}, ann, "tiep");
     server.kill();
     ann.play("speed max\n until 60 $100 bets will be credited back\n run 14\n tap ok");
-    ann.attempt("tap ok"); // more dialogs have piled up, and the room has a moment left
+    ann.attempt("tap ok"); // another dialog may be open, and the room has a moment left
     ann.send("await 5 HomeScene");
     ann.killAndRestart();
     ann.reachHome();

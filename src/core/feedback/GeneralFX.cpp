@@ -108,6 +108,13 @@ void GeneralFX::ShowNonDestroyDialog(const QString& message, Callback onYesClick
     openDialog(message, std::move(onYesClicked), std::move(onNoClicked));
 }
 
+bool GeneralFX::isShowing(const QString& message) const
+{
+    return std::ranges::any_of(dialogs, [&](PopupRow open) {
+        return static_cast<const ExitDialog*>(open.popup)->message == message;
+    });
+}
+
 void GeneralFX::ShowNoInternetPopUp()
 {
     open<Banner>(banners).announce(Banner::NoInternet, "Please check your connection.", 6);

@@ -58,6 +58,9 @@ public:
     /// Stays until it is answered.
     void ShowNonDestroyDialog(const QString& message, Callback onYesClicked, Callback onNoClicked = {});
 
+    /// Whether a dialog with this message is open, so that a check that runs again and again can say it once.
+    bool isShowing(const QString& message) const;
+
     void ShowNoInternetPopUp();
     void ShowLvlUnlockpop();
     void ShowRewarCompletePop(const QString& RewarMsg);

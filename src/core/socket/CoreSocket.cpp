@@ -96,8 +96,9 @@ bool CoreSocket::IsConnecting() const
 
 void CoreSocket::CreateAndConnectSocket()
 {
-    DesconnectAtDestroy();
     connectStartedAt_ = GameTime::realElapsed();
+    // The old connection is aborted as the new one takes its place, so that what waits for a connection
+    // to open goes on to wait for this one.
     workers_->replaceSocket(Platform::get().sockets->connect(server));
 }
 

@@ -22,7 +22,8 @@ public:
     ~CoreSocket() override;
 
     /// Queues a ZoRequest record and returns at once. What is queued before the first connection opens waits
-    /// for it; after that, a message is lost when the socket is not open.
+    /// for it, and so does what is queued while a later one is being made; otherwise a message is lost when
+    /// the socket is not open.
     template <typename Request>
     static void Send(const Request& request)
     {
@@ -54,7 +55,7 @@ public:
 
     void DestroyCoreSocket();
 
-    /// Blocks until the send worker has nothing that it could send. For tests; the game never waits.
+    /// Blocks until the send worker has nothing that it could send yet. For tests; the game never waits.
     void waitUntilSent();
 
     const QString server;

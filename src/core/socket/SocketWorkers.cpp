@@ -68,7 +68,12 @@ void SocketWorkers::waitUntilSent()
 {
     std::unique_lock lock(mutex_);
     if (hasOpened_ || (ws_ && ws_->state() == WebSocket::State::Open))
-        changed_.wait(lock, [this] { return hasOpened_ && sendQueue_.empty(); });
+        changed_.wait(lock, [this] { return hasOpened_ && (sendQueue_.empty() || isHolding()); });
+}
+
+bool SocketWorkers::isHolding() const
+{
+    return holding_ && ws_ && ws_->state() == WebSocket::State::Connecting;
 }
 
 std::vector<SocketWorkers::Message> SocketWorkers::takeReceived()
@@ -94,9 +99,9 @@ std::optional<QByteArray> SocketWorkers::nextToSend()
     return stopping_ ? std::nullopt : std::optional(sendQueue_.front());
 }
 
-void SocketWorkers::sendNow(const QByteArray& message) const
+void SocketWorkers::sendNow(const QByteArray& message)
 {
-    const std::shared_ptr<WebSocket> current = socket();
+    const std::shared_ptr<WebSocket> current = settledSocket();
     if (current && current->send(message))
         return;
     TAV_GameVar::LogString("core socket :send error" + (current ? current->error() : QString()));
@@ -104,6 +109,26 @@ void SocketWorkers::sendNow(const QByteArray& message) const
         current->abort();
         TAV_GameVar::LogString("cs abortClosed");
     }
+}
+
+std::shared_ptr<WebSocket> SocketWorkers::settledSocket()
+{
+    std::shared_ptr<WebSocket> current = socket();
+    while (current && current->state() == WebSocket::State::Connecting) {
+        hold(true);
+        // Ends when it opens or fails, or when it is replaced, which aborts it.
+        current->waitUntilOpen();
+        hold(false);
+        current = socket();
+    }
+    return current;
+}
+
+void SocketWorkers::hold(bool isHolding)
+{
+    const std::scoped_lock lock(mutex_);
+    holding_ = isHolding;
+    changed_.notify_all();
 }
 
 void SocketWorkers::RunReceive()

@@ -34,6 +34,7 @@ public:
     void replaceSocket(std::shared_ptr<WebSocket> socket);
 
     void queueForSend(QByteArray message);
+    /// Until nothing is queued, or until what is queued waits for a socket that is still connecting.
     void waitUntilSent();
 
     /// Everything received so far, oldest first.
@@ -42,7 +43,13 @@ public:
 private:
     void RunSend();
     void RunReceive();
-    void sendNow(const QByteArray& message) const;
+    void sendNow(const QByteArray& message);
+    /// The current socket once it is no longer connecting, or none. A message waits here for a socket that
+    /// is still connecting, because a send would fail on it and cut the connection short.
+    std::shared_ptr<WebSocket> settledSocket();
+    void hold(bool isHolding);
+    /// Whether the send worker waits for the current socket to finish connecting.
+    bool isHolding() const;
     void startSending();
     void receiveAll(WebSocket& socket);
     void queueForDrain(const QString& text);
@@ -58,6 +65,7 @@ private:
     std::deque<QByteArray> sendQueue_;
     std::vector<Message> receiveQueue_;
     bool hasOpened_ = false;
+    bool holding_ = false;
     bool stopping_ = false;
 
     // Last, so that they start after, and are joined before, everything they use.

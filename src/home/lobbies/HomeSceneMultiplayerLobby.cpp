@@ -134,7 +134,7 @@ void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& r
     CoreSocket::Send(
         ZoRequest::JoinStaticRoom{.player_id = CoreSocket::serverIdOrTemporary(), .room_name = room.name});
     LoadingScreen.show();
-    startRoutine(CheckLoadingScreen(15));
+    watchLoading(15);
 }
 
 void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgResponse& reply)

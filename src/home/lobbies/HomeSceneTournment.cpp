@@ -72,7 +72,7 @@ void HomeSceneTournment::OnTourmentBtnClick(int tableno)
     JoinNo = tableno;
     CoreSocket::Send(
         ZoRequest::JoinTournament{.tournment_name = "tournment_" + QString::number(tier.serverNumber)});
-    startRoutine(CheckLoadingScreen(30));
+    watchLoading(30);
 }
 
 void HomeSceneTournment::onJoinTournment(const ZoResponse::SuccessMsgResponse& reply)

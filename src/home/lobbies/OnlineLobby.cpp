@@ -39,6 +39,13 @@ void OnlineLobby::reportTimeOut()
     GeneralFX::instance->ShowToast("Sorry could not load game,please try again.", 2);
 }
 
+void OnlineLobby::watchLoading(double patienceSeconds)
+{
+    // The wait of a join that was refused must not close the loading screen of the next one.
+    timeOut_.stop();
+    timeOut_ = startRoutine(CheckLoadingScreen(patienceSeconds));
+}
+
 Routine OnlineLobby::CheckLoadingScreen(double patienceSeconds)
 {
     co_await seconds(patienceSeconds);

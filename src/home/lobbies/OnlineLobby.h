@@ -25,7 +25,13 @@ protected:
     void onHidden() override { LoadingScreen.hide(); }
 
     static bool passNetwork();
+    /// Gives up on the loading screen after so long, unless another join has begun to wait since then.
+    void watchLoading(double patienceSeconds);
+    void loadRoom();
+
+private:
     /// No reply ends it: only the change of scene does, or hiding the lobby.
     Routine CheckLoadingScreen(double patienceSeconds);
-    void loadRoom();
+
+    RoutineHandle timeOut_;
 };

@@ -15,9 +15,19 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 
 void RoomExit::showLoss(const LossNotice& notice)
 {
-    const QString owed = QString::number(seats_.local().owedToLocalPlayer());
-    GeneralFX::instance->ShowNonDestroyDialog(QString(notice.text).replace("{0}", owed),
+    GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
                                               [this, notice] { refundAndLeave(notice.request); });
+}
+
+void RoomExit::showLossUnlessShowing(const LossNotice& notice)
+{
+    if (!GeneralFX::instance->isShowing(lossText(notice)))
+        showLoss(notice);
+}
+
+QString RoomExit::lossText(const LossNotice& notice) const
+{
+    return QString(notice.text).replace("{0}", QString::number(seats_.local().owedToLocalPlayer()));
 }
 
 void RoomExit::refundAndLeave(const char* request)

@@ -15,12 +15,16 @@ public:
 
     /// Says that the room is lost. The dialog's OK pays and leaves.
     void showLoss(const LossNotice& notice);
+    /// The same, unless that dialog is already open, so that a watchdog which keeps finding the room lost
+    /// says so once.
+    void showLossUnlessShowing(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();
     /// Tells the server, if there is a request, and goes home. Only the first call counts.
     void leave(const char* request);
 
 private:
+    QString lossText(const LossNotice& notice) const;
     void refundAndLeave(const char* request);
 
     const RoomSeats& seats_;

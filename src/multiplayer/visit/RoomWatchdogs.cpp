@@ -36,11 +36,14 @@ void RoomWatchdogs::onStart()
 
 Routine RoomWatchdogs::CallTableinfo()
 {
+    const int roundsBefore = table_.roundsSeen();
     co_await seconds(rules_.tableInfoDelay);
     CoreSocket::Send(ZoRequest::DynamicRequest{"table_info"});
     platformLog("table_info called at +" + DateText::write(GameTime::now()));
     co_await seconds(kTableLoadSeconds);
-    if (table_.isLoading())
+    // A round since the request has answered it, even if a pause has covered the table again since then:
+    // that pause's own request is the one to wait for.
+    if (table_.isLoading() && table_.roundsSeen() == roundsBefore)
         exit_.showLoss(rules_.tableNotLoaded);
 }
 
@@ -51,7 +54,7 @@ Routine RoomWatchdogs::ConnectionTracker()
         if (CoreSocket::instance->IsConnectionOpen())
             continue;
         platformLog("pop check socket popup");
-        stopClockAndShow(rules_.socketClosed);
+        stopClockAndShowOnce(rules_.socketClosed);
         co_await realSeconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -65,7 +68,7 @@ Routine RoomWatchdogs::InternetConnectionTracker()
         co_await seconds(rules_.networkGraceSeconds);
         if (CoreSocket::CheckNetwork())
             continue;
-        stopClockAndShow(rules_.networkLost);
+        stopClockAndShowOnce(rules_.networkLost);
         co_await seconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -103,4 +106,10 @@ void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
 {
     clock_.clocking = false;
     exit_.showLoss(notice);
+}
+
+void RoomWatchdogs::stopClockAndShowOnce(const LossNotice& notice)
+{
+    clock_.clocking = false;
+    exit_.showLossUnlessShowing(notice);
 }

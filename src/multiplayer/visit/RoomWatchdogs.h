@@ -28,6 +28,8 @@ private:
     void OnGameOver();
     void OnTimeStamp(const ZoResponse::TimeStamp& message);
     void stopClockAndShow(const LossNotice& notice);
+    /// For the watchdogs that look again and again: a notice that is still open is not raised again.
+    void stopClockAndShowOnce(const LossNotice& notice);
 
     const RoomTable& table_;
     RoomClock& clock_;

@@ -44,9 +44,10 @@ public:
 
     void onStamp(const ZoResponse::TimeStamp& message) { stamps << message.timestamp; }
 
-    QTcpSocket& acceptHandshake()
+    QTcpSocket& acceptHandshake() { return answerHandshake(server.accept()); }
+
+    QTcpSocket& answerHandshake(QTcpSocket& peer)
     {
-        QTcpSocket& peer = server.accept();
         const QString request = LoopbackServer::readUntil(peer, "\r\n\r\n");
         const QByteArray key = request.section("Sec-WebSocket-Key: ", 1).section('\r', 0, 0).toLatin1();
         const QByteArray proof =
@@ -109,6 +110,22 @@ TEST_F(LoopbackSocket, SendsWhatWasQueuedBeforeTheFirstOpenInOrder)
               R"({"type":"player_bet","chip_index":0,"bet_name":"tiep","bet_value":9007199254740993}<EOF>)");
     EXPECT_EQ(readMessage(peer), R"({"type":"kick_private_room","friend_token":"é"}<EOF>)");
     EXPECT_EQ(readMessage(peer), R"({"type":"player_clear_all"}<EOF>)");
+}
+
+TEST_F(LoopbackSocket, SendsWhatWasQueuedDuringALaterHandshakeOnceItIsAnswered)
+{
+    acceptHandshake().abort();
+    waitUntilClosed();
+    client->CreateAndConnectSocket();
+    QTcpSocket& peer = server.accept();
+    CoreSocket::Send(ZoRequest::DynamicRequest{"static_lobby_info"});
+    CoreSocket::Send(ZoRequest::DynamicRequest{"table_info"});
+    client->waitUntilSent();
+    ASSERT_TRUE(client->IsConnecting());
+
+    answerHandshake(peer);
+    EXPECT_EQ(readMessage(peer), R"({"type":"static_lobby_info"}<EOF>)");
+    EXPECT_EQ(readMessage(peer), R"({"type":"table_info"}<EOF>)");
 }
 
 TEST_F(LoopbackSocket, DropsBadMessagesAndDeliversAwkwardOnes)

@@ -91,6 +91,31 @@ TEST_F(SocketClient, AMessageSentAfterTheSocketDroppedIsLost)
     EXPECT_THAT(server.connects, ElementsAre("ws://127.0.0.1:6868", "ws://127.0.0.1:6868"));
 }
 
+TEST_F(SocketClient, AMessageSentWhileASocketConnectsWaitsForItToOpenOrFail)
+{
+    server.mode = FakeWebSockets::Mode::Stall;
+    server.drop();
+    CoreSocket::instance->CreateAndConnectSocket();
+    CoreSocket::Send(ZoRequest::DynamicRequest{"static_lobby_info"});
+    CoreSocket::Send(ZoRequest::DynamicRequest{"table_info"});
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    EXPECT_TRUE(CoreSocket::instance->IsConnecting());
+
+    CoreSocket::instance->CreateAndConnectSocket(); // starts over, and the messages wait for the new one
+    server.finishConnecting();
+    EXPECT_THAT(server.takeSent(),
+                ElementsAre(R"({"type":"static_lobby_info"})", R"({"type":"table_info"})"));
+
+    server.drop();
+    CoreSocket::instance->CreateAndConnectSocket();
+    CoreSocket::Send(ZoRequest::DynamicRequest{"lost"});
+    server.drop(); // the connect fails
+    server.mode = FakeWebSockets::Mode::Accept;
+    CoreSocket::instance->CreateAndConnectSocket();
+    CoreSocket::Send(ZoRequest::DynamicRequest{"kept"});
+    EXPECT_THAT(server.takeSent(), ElementsAre(R"({"type":"kept"})"));
+}
+
 TEST_F(SocketClient, AnEmptyMessageMakesTheLobbyAskAgain)
 {
     TAV_GameVar::isDataReceived = true;

@@ -34,17 +34,32 @@ RUN_IN_BOTH_ROOMS(LeavingARoom);
 TEST_P(LeavingARoom, AClosedSocketCreditsOnceHoweverManyDialogsAreAnswered)
 {
     stake600();
+    send("game_over");
     platform.fakeSockets.drop();
+    platform.fakeNetwork.reachable = false;
     run(13.2);
-    EXPECT_EQ(dialog(), byRoom("Connection lost with server.\n $600 bets will be credited back. Go to lobby.",
-                               kLost600));
-    ASSERT_EQ(openDialogs(), 3);
-    for (int i = 0; i < 3; ++i)
+    // In the 2D room the socket's and the network's watchdog speak the same words, and say them once.
+    const int open = openDialogs();
+    ASSERT_EQ(open, byRoom(3, 2));
+    for (int i = 0; i < open; ++i)
         answer("yes");
     pauseAndResume();
     EXPECT_TRUE(isHome());
     EXPECT_EQ(savedBalance(), kStart);
     EXPECT_EQ(LocalPlayer::balance(), kStart);
+}
+
+TEST_P(LeavingARoom, AWatchdogRaisesItsNoticeAgainOnlyOnceItIsAnswered)
+{
+    stake600();
+    platform.fakeSockets.drop();
+    run(13.2);
+    EXPECT_EQ(dialog(), byRoom("Connection lost with server.\n $600 bets will be credited back. Go to lobby.",
+                               kLost600));
+    EXPECT_EQ(openDialogs(), 1);
+    platform.fakeNetwork.reachable = false;
+    run(30);
+    EXPECT_EQ(openDialogs(), byRoom(2, 1));
 }
 
 TEST_P(LeavingARoom, ALostRoomOwesCarriedStakesAndWinningsButNoLostStake)
@@ -123,6 +138,18 @@ TEST_P(LeavingARoom, ARoundInTheLastSecondSavesTheTable)
     startRound();
     run(5);
     EXPECT_EQ(dialog(), "");
+}
+
+TEST_P(LeavingARoom, ATableRequestAnsweredByARoundIsNotGivenUpAfterALaterPause)
+{
+    openTable();
+    wait(30);
+    pauseAndResume();
+    wait(30);
+    EXPECT_EQ(dialog(), "");
+    // In the 2D room the pause has covered the table and asked for it again, and no round has come since.
+    wait(31);
+    EXPECT_EQ(dialog(), byRoom("", "Connection lost.\n $0 bets will be credited back. Go to lobby."));
 }
 
 TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
