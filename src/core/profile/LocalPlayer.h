@@ -119,7 +119,7 @@ public:
     static inline QString _rewardsatus;
     static inline QString _rewardprevious;
 
-    /// Ids of gifts already paid that the server may still list, separated by commas.
+    /// Gifts already paid that the server may still list, as "account:gift id" separated by commas.
     static inline QString _paidgifts;
 
     // Counters and one-time flags.

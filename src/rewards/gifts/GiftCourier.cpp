@@ -28,6 +28,23 @@ void advance(Counter& counter, int by)
     counter = static_cast<Counter>(std::clamp<qint64>(saturatingAdd(counter, by), 0, most));
 }
 
+/// A stored entry names the account that was paid as well as the gift, for only that account's list can
+/// show that the server has taken the gift.
+QString entryOf(const QString& account, const QString& giftId)
+{
+    return account + ':' + giftId;
+}
+
+QString giftIdOf(const QString& entry)
+{
+    return entry.section(':', -1);
+}
+
+QString accountOf(const QString& entry)
+{
+    return entry.section(':', 0, -2);
+}
+
 } // namespace
 
 GiftCourier::GiftCourier(Component* parent) : Component(parent)
@@ -55,7 +72,7 @@ bool GiftCourier::credit(const QString& giftId, const QString& amount)
     if (chips <= 0 || isSettled(giftId) || isBacklogged())
         return false;
     credited_.insert(giftId);
-    storeUnconsumed(unconsumed() << giftId);
+    storeUnconsumed(unconsumed() << entryOf(LocalPlayer::_facebookID, giftId));
     LocalPlayer::addToBalance(chips);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::SaveLocalPlayer();
@@ -76,10 +93,11 @@ Routine GiftCourier::fetchWaiting()
 {
     // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
     // were already paid when the list was asked for can be settled by it.
-    const CoreWebAPI::GiftSieve sift = [this, paid = unconsumed()](QList<GiftsPayload>& gifts) {
-        sieve(paid, gifts);
+    const QString account = LocalPlayer::_facebookID;
+    const CoreWebAPI::GiftSieve sift = [this, paid = unconsumed(), account](QList<GiftsPayload>& gifts) {
+        sieve(paid, account, gifts);
     };
-    co_await CoreWebAPI::instance->GetReceivedGifts(LocalPlayer::_facebookID, sift);
+    co_await CoreWebAPI::instance->GetReceivedGifts(account, sift);
 }
 
 QStringList GiftCourier::unconsumed()
@@ -87,18 +105,21 @@ QStringList GiftCourier::unconsumed()
     return LocalPlayer::_paidgifts.split(',', Qt::SkipEmptyParts);
 }
 
-void GiftCourier::storeUnconsumed(const QStringList& ids)
+void GiftCourier::storeUnconsumed(const QStringList& entries)
 {
-    LocalPlayer::_paidgifts = ids.join(',');
+    LocalPlayer::_paidgifts = entries.join(',');
 }
 
-void GiftCourier::sieve(const QStringList& unconsumedAtRequest, QList<GiftsPayload>& gifts)
+void GiftCourier::sieve(const QStringList& unconsumedAtRequest, const QString& account,
+                        QList<GiftsPayload>& gifts)
 {
     QSet<QString> listed;
     for (const GiftsPayload& gift : std::as_const(gifts))
         listed.insert(QString::number(gift.giftid));
-    for (const QString& giftId : unconsumedAtRequest) {
-        if (!listed.contains(giftId))
+    // Another account's list never holds the gift, so it can only ask the server again to take it.
+    for (const QString& entry : unconsumedAtRequest) {
+        const QString giftId = giftIdOf(entry);
+        if (accountOf(entry) == account && !listed.contains(giftId))
             forget(giftId);
         else if (!isConsuming(giftId))
             consume(giftId);
@@ -108,15 +129,16 @@ void GiftCourier::sieve(const QStringList& unconsumedAtRequest, QList<GiftsPaylo
 
 bool GiftCourier::isSettled(const QString& giftId) const
 {
-    return credited_.contains(giftId) || isConsuming(giftId) || unconsumed().contains(giftId);
+    const auto isGift = [&giftId](const QString& entry) { return giftIdOf(entry) == giftId; };
+    return credited_.contains(giftId) || isConsuming(giftId) || std::ranges::any_of(unconsumed(), isGift);
 }
 
 void GiftCourier::forget(const QString& giftId)
 {
-    QStringList ids = unconsumed();
-    if (ids.removeAll(giftId) == 0)
+    QStringList entries = unconsumed();
+    if (entries.removeIf([&giftId](const QString& entry) { return giftIdOf(entry) == giftId; }) == 0)
         return;
-    storeUnconsumed(ids);
+    storeUnconsumed(entries);
     LocalPlayer::SaveLocalPlayer();
 }
 

@@ -44,10 +44,11 @@ signals:
     void balanceChanged();
 
 private:
+    /// The stored entries of the paid gifts that the server may still list, each with the account paid.
     static QStringList unconsumed();
-    static void storeUnconsumed(const QStringList& ids);
+    static void storeUnconsumed(const QStringList& entries);
 
-    void sieve(const QStringList& unconsumedAtRequest, QList<GiftsPayload>& gifts);
+    void sieve(const QStringList& unconsumedAtRequest, const QString& account, QList<GiftsPayload>& gifts);
     bool isSettled(const QString& giftId) const;
     bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
     void forget(const QString& giftId);

@@ -178,14 +178,14 @@ TEST_F(GiftTest, APaidGiftIsForgottenOnlyOnceTheServerHasSurelyTakenIt)
     const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
     panel.OnGiftCollectButtonClick("1", "500");
     panel.OnGiftCollectButtonClick("2", "500");
-    EXPECT_EQ(stored(), "1,2");
+    EXPECT_EQ(stored(), "11:1,11:2");
     http.fail("giftpatch/1");
     reply("giftpatch/2", kAccepted);
-    EXPECT_EQ(stored(), "1");
+    EXPECT_EQ(stored(), "11:1");
 
     // Asked for before the gift was paid, a list that lacks it proves nothing.
     listAll({});
-    EXPECT_EQ(stored(), "1");
+    EXPECT_EQ(stored(), "11:1");
 
     // A later list that still holds it asks the server again to take it.
     run(1);
@@ -193,13 +193,41 @@ TEST_F(GiftTest, APaidGiftIsForgottenOnlyOnceTheServerHasSurelyTakenIt)
     EXPECT_EQ(panel.recievedGifts.count(), 0);
     ASSERT_EQ(http.requestsTo("giftpatch/1").size(), 2);
     reply("giftpatch/1", R"({"message":"Refused","success":false})");
-    EXPECT_EQ(stored(), "1");
+    EXPECT_EQ(stored(), "11:1");
 
     // One that no longer holds it shows that it is gone.
     run(6);
     listAll({});
     EXPECT_EQ(stored(), "");
     EXPECT_EQ(LocalPlayer::balance(), 11'000);
+}
+
+TEST_F(GiftTest, AnotherAccountsListDoesNotForgetAGiftThatTheServerHasNotTaken)
+{
+    // Another social account, or a Google sign-in, whose list could never hold the gift.
+    const QStringList otherAccounts{"44", ""};
+    for (int gift = 1; gift <= int(otherAccounts.size()); ++gift) {
+        const QString id = QString::number(gift);
+        shown->OnGiftCollectButtonClick(id, "7000");
+        http.fail("giftpatch/" + id);
+        run(1);
+        listAll({chips(gift, "7000")});
+        LocalPlayer::_facebookID = otherAccounts[gift - 1];
+        run(6);
+        for (const auto& list : http.requestsTo("sendgift/9/")) {
+            if (!list.reply.isComplete() && list.url.endsWith('/' + LocalPlayer::_facebookID))
+                list.reply.complete({200, R"({"success":true,"payload":[]})"});
+        }
+        frame();
+
+        LocalPlayer::_facebookID = "11";
+        LocalPlayer::SaveLocalPlayer();
+        restart();
+        listGifts({chips(gift, "7000")});
+        EXPECT_EQ(shown->recievedGifts.count(), 0) << "gift " << gift;
+        shown->OnGiftCollectButtonClick(id, "7000");
+        EXPECT_EQ(LocalPlayer::balance(), 10'000 + 7'000 * gift) << "gift " << gift;
+    }
 }
 
 TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
