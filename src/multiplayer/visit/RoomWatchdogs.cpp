@@ -95,7 +95,9 @@ void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
         SlowTimeCount = 0;
         return;
     }
-    GeneralFX::instance->ShowNonDestroyDialog(rules_.slowConnection, [] {});
+    // The player record that draws these stamps goes out every few seconds, so one notice says it for all.
+    if (!GeneralFX::instance->isShowing(rules_.slowConnection))
+        GeneralFX::instance->ShowNonDestroyDialog(rules_.slowConnection, [] {});
     if (++SlowTimeCount < kSlowStampsToLeave)
         return;
     SlowTimeCount = 0;

@@ -23,6 +23,18 @@ public:
 
     static int openDialogs() { return GeneralFX::instance->dialogs.count(); }
 
+    /// A "timestamp" echo that left so many seconds ago.
+    void stamp(int lagSeconds)
+    {
+        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-lagSeconds))});
+    }
+
+    QString slowNotice() const
+    {
+        return byRoom("Slow Connection. Switch to faster connection to enjoy the game",
+                      "Slow Connection.Switch to faster connection to enjoy the game");
+    }
+
     /// The leave requests that have been sent.
     QStringList leaves()
     {
@@ -154,14 +166,13 @@ TEST_P(LeavingARoom, ATableRequestAnsweredByARoundIsNotGivenUpAfterALaterPause)
 
 TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
 {
-    const auto stamp = [this](int lag) {
-        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-lag))});
-    };
     stake600();
     for (const int lag : {3, 4, 5, 1, 3, 3, 3})
         stamp(lag);
     send("timestamp", ZoResponse::TimeStamp{{}, "soon"});
-    EXPECT_EQ(openDialogs(), 6);
+    // The one slow notice still open: the fast stamp started the count again, and the unreadable one left it.
+    EXPECT_EQ(dialog(), slowNotice());
+    EXPECT_EQ(openDialogs(), 1);
     stamp(3);
     EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
                                "You don't have enough internet speed to play game."));
@@ -169,6 +180,22 @@ TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
     EXPECT_TRUE(isHome());
     EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
     EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCount)
+{
+    stake600();
+    stamp(3);
+    stamp(4);
+    EXPECT_EQ(openDialogs(), 1);
+    answer("yes");
+    stamp(3);
+    EXPECT_EQ(dialog(), slowNotice());
+    EXPECT_EQ(openDialogs(), 1);
+    stamp(5);
+    EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
+                               "You don't have enough internet speed to play game."));
+    EXPECT_EQ(openDialogs(), 2);
 }
 
 TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
