@@ -37,7 +37,20 @@ enum class Ending { Accepted, NetworkError, ServerError, Refused, CutShort, Kill
 constexpr std::array kEndings{Ending::Accepted, Ending::NetworkError, Ending::ServerError,
                               Ending::Refused,  Ending::CutShort,     Ending::Killed};
 
-enum class Move { Send, Ask, Collect, Restore, Logout, Purchase, Video, Ladder, DailyTask, Bonus, Wheel, Mystery };
+enum class Move {
+    Send,
+    Ask,
+    Collect,
+    Restore,
+    Logout,
+    Purchase,
+    Video,
+    Ladder,
+    DailyTask,
+    Bonus,
+    Wheel,
+    Mystery
+};
 constexpr int kMoves = 12;
 
 QString nameOf(Move move, Ending ending)
