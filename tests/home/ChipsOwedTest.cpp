@@ -30,19 +30,33 @@ constexpr Chips kGiftSent = 1'000;
 constexpr Chips kGiftReceived = 700;
 constexpr Chips kSmallestPack = 50'000;
 constexpr Chips kLinkBonus = 100'000;
+constexpr Chips kTableWin = 2'500;
 
 /// How a request ends. A killed one is still on its way when the game is killed.
 enum class Ending { Accepted, NetworkError, ServerError, Refused, CutShort, Killed };
 constexpr std::array kEndings{Ending::Accepted, Ending::NetworkError, Ending::ServerError,
                               Ending::Refused,  Ending::CutShort,     Ending::Killed};
 
-enum class Move { Send, Ask, Collect, Restore, Purchase, Video, Ladder, DailyTask, Bonus, Wheel, Mystery };
-constexpr int kMoves = 11;
+enum class Move {
+    Send,
+    Ask,
+    Collect,
+    Restore,
+    Logout,
+    Purchase,
+    Video,
+    Ladder,
+    DailyTask,
+    Bonus,
+    Wheel,
+    Mystery
+};
+constexpr int kMoves = 12;
 
 QString nameOf(Move move, Ending ending)
 {
-    static const QStringList moves{"send",   "ask",        "collect", "restore", "purchase", "video",
-                                   "ladder", "daily task", "bonus",   "wheel",   "mystery"};
+    static const QStringList moves{"send",  "ask",    "collect",    "restore", "logout", "purchase",
+                                   "video", "ladder", "daily task", "bonus",   "wheel",  "mystery"};
     static const QStringList endings{"accepted", "network error", "HTTP 500",
                                      "refused",  "cut short",     "killed"};
     return moves[int(move)] + ", " + endings[int(ending)];
@@ -87,6 +101,7 @@ protected:
         case Move::Ask: ask(ending); break;
         case Move::Collect: collect(ending); break;
         case Move::Restore: restore(ending); break;
+        case Move::Logout: logout(ending); break;
         case Move::Purchase: purchase(ending); break;
         case Move::Video: video(ending); break;
         case Move::Ladder: ladder(); break;
@@ -125,6 +140,8 @@ private:
         // The stand-in store and adverts outlive the game here; a real kill ends what they were showing.
         if (!services.standInSheet.title->isEmpty())
             services.standInSheet.decline();
+        // So do the login services, and a kill ends a logout that was under way.
+        services.facebook.stopAllRoutines();
         startGame();
     }
 
@@ -153,6 +170,8 @@ private:
             return consumeOnServer(exchange.url.section('/', -1).toLongLong()) ? kAccepted : kRefused;
         if (exchange.url.contains("userfblogin/"))
             return knownAccount();
+        if (exchange.url.contains("usercreate"))
+            return R"({"success":true,"payload":{"id":8}})";
         return kAccepted;
     }
 
@@ -241,6 +260,32 @@ private:
             owed_ = accountBalance_;
         else if (ending == Ending::Refused)
             owed_ += kLinkBonus;
+    }
+
+    /// The server holds the balance that was uploaded, which the next login to the account brings back.
+    void logout(Ending ending)
+    {
+        // Won at a table since the last upload, so only this upload brings it to the server.
+        LocalPlayer::addToBalance(kTableWin);
+        LocalPlayer::SaveLocalPlayer();
+        owed_ += kTableWin;
+        home_->SettingsPanel.OnUIButtonClick("loginpopup");
+        const Chips uploaded = LocalPlayer::balance();
+        if (end("usersession/" + LocalPlayer::_serverID, ending))
+            accountBalance_ = uploaded;
+        // The guest's registration is answered before the kill, as the logout is then complete.
+        if (ending != Ending::Killed)
+            serve();
+    }
+
+    /// A player who was logged out logs in to the same account again.
+    void logInAgain()
+    {
+        if (LocalPlayer::isLoggedIn())
+            return;
+        services.facebook.LoginFacebook();
+        platform.fakeSocial.acceptLogin("11");
+        serve();
     }
 
     void purchase(Ending ending)
@@ -339,6 +384,8 @@ private:
     /// After the start the player collects what is listed, takes what is due, and plays what was cut off.
     void takeWhatIsOffered(Move move)
     {
+        if (move == Move::Logout)
+            logInAgain();
         if (move == Move::Bonus || move == Move::Wheel || move == Move::Mystery)
             takeTimedPrize(move);
         serve();

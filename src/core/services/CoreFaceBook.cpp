@@ -36,12 +36,17 @@ bool isLinkedToKit()
     return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty();
 }
 
+void tellOffline()
+{
+    GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+}
+
 /// Tells the player when there is no network.
 bool checkOnline()
 {
     const bool online = CoreSocket::CheckNetwork();
     if (!online)
-        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        tellOffline();
     return online;
 }
 
@@ -131,7 +136,13 @@ Routine CoreFaceBook::logoutFaceBook()
         co_return;
     }
     GeneralFX::instance->ShowToast("Logging out...", 2);
-    co_await CoreWebAPI::instance->UpdateUserSeesion();
+    bool uploaded = false;
+    co_await SignedIn::uploadBeforeLeaving(uploaded);
+    if (!uploaded) {
+        tellOffline();
+        HomeLink::get().UpdateSettingsUI();
+        co_return;
+    }
 
     kit().logOut();
     LocalPlayer::_serverID.clear();

@@ -16,7 +16,8 @@ public:
     void InitFacebookSDK();
     void LoginFacebook();
 
-    /// Uploads the account, leaves it and carries on as a new guest with the same chips.
+    /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
+    /// has not accepted the upload, the player stays logged in.
     void LogoutFacebook();
 
     /// Asks for the friend list. Nothing is called when the player is not logged in, or once the

@@ -2,6 +2,7 @@
 
 #include "core/HomeLink.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/web/CoreWebAPI.h"
 
 /// The steps that the social-network login and the Google sign-in share.
 namespace SignedIn {
@@ -13,6 +14,13 @@ inline void enter()
     LocalPlayer::isLoginscreen = false;
     if (LocalPlayer::_avatarindex == LocalPlayer::kNoAvatar)
         LocalPlayer::_avatarindex = LocalPlayer::kSocialPicture;
+}
+
+/// An account is left only once the server holds it as it is now: a later login to it restores that
+/// record, and a link that the server never learnt would pay the link bonus again.
+inline Routine uploadBeforeLeaving(bool& accepted)
+{
+    return CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
 }
 
 inline void leave()

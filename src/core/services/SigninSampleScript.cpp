@@ -44,12 +44,24 @@ void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser
 
 void SigninSampleScript::OnSignOut()
 {
+    if (!signOut_.isRunning())
+        signOut_ = startRoutine(signOut());
+}
+
+Routine SigninSampleScript::signOut()
+{
     if (!CoreSocket::CheckNetwork()) {
         GeneralFX::instance->ShowNoInternetPopUp();
-        return;
+        co_return;
     }
     GeneralFX::instance->ShowToast("Logging Out...", 2);
-    startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+    bool uploaded = false;
+    co_await SignedIn::uploadBeforeLeaving(uploaded);
+    if (!uploaded) {
+        GeneralFX::instance->ShowNoInternetPopUp();
+        HomeLink::get().UpdateSettingsUI();
+        co_return;
+    }
 
     Platform::get().google->signOut();
     LocalPlayer::_googleid.clear();

@@ -17,9 +17,13 @@ public:
     /// Whether the profile's Google account is still signed in, as it stays across restarts.
     static bool isStillSignedIn();
 
-    /// Uploads the account, leaves it and carries on as a new guest with the same chips.
+    /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
+    /// has not accepted the upload, the player stays signed in.
     void OnSignOut();
 
 private:
     void OnAuthenticationFinished(const std::optional<GoogleUser>& user);
+    Routine signOut();
+
+    RoutineHandle signOut_;
 };

@@ -108,18 +108,23 @@ Routine CoreWebAPI::RigsterUser() const
     platformLog("user registered2" + id);
 }
 
-Routine CoreWebAPI::UpdateUserSeesion() const
+Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) const
 {
     platformLog("updateuser session");
-    if (!CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty())
+    if (!CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty()) {
+        if (done)
+            done(false);
         co_return;
+    }
     platformLog("update usersession with :: server id :=" + LocalPlayer::_serverID +
                 " and fb id:=" + LocalPlayer::_facebookID);
     RewardLink::get().SaveRewardData();
     const QString address = WebUrls::withId(urls.urlUpdateSession, LocalPlayer::_serverID);
     const QString body = toJson(sessionOfLocalPlayer());
     platformLog("requestPATCH " + address);
-    co_await sendJson("PATCH", address, body);
+    const HttpReply reply = co_await sendJson("PATCH", address, body);
+    if (done)
+        done(isAccepted(reply));
 }
 
 Routine CoreWebAPI::UpdateDashboard(OnLeaderboard callBackSuccess) const

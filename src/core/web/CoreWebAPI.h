@@ -26,8 +26,9 @@ public:
     /// Registers a guest, and saves the new server id and name in the profile.
     Routine RigsterUser() const;
 
-    /// Mirrors the profile to the server.
-    Routine UpdateUserSeesion() const;
+    /// Mirrors the profile to the server. `done` learns whether the server accepted it; an upload that
+    /// could not leave was not accepted.
+    Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}) const;
 
     /// The week's and the tournaments' best. The callback also gets a reply whose `success` is false.
     Routine UpdateDashboard(OnLeaderboard callBackSuccess) const;

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 using testing::ElementsAre;
 
 namespace {
@@ -15,6 +17,8 @@ using P = LocalPlayer;
 
 constexpr auto kLookup = "userfblogin/9/555";
 constexpr auto kBonusText = "Congratulation you have recieved 100K Chips";
+constexpr auto kUpload = "usersession/7";
+constexpr auto kAccepted = R"({"message": "Done", "success": true})";
 
 struct SignIn : GameTest {
     FakeHttp& http = platform.fakeHttp;
@@ -32,6 +36,18 @@ struct SignIn : GameTest {
         platform.fakeSocial.loggedIn = false;
         services.facebook.LoginFacebook();
         platform.fakeSocial.acceptLogin("555,556");
+    }
+
+    void signInWithGoogle()
+    {
+        services.google.OnSignIn();
+        platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", "https://example.com/ann.png"});
+    }
+
+    void signOutOfGoogle()
+    {
+        services.google.OnSignOut();
+        reply(kUpload, kAccepted);
     }
 
     void reply(const QString& path, const QByteArray& body, int status = 200)
@@ -179,10 +195,10 @@ TEST_F(SignIn, ALogoutUploadsTheAccountFirstAndKeepsTheChips)
     services.facebook.LogoutFacebook();
     services.facebook.LogoutFacebook();
     run(1);
-    ASSERT_EQ(http.requestsTo("usersession/7").size(), 1);
+    ASSERT_EQ(http.requestsTo(kUpload).size(), 1);
     EXPECT_TRUE(P::isLoggedIn());
 
-    reply("usersession/7", "{}");
+    reply(kUpload, kAccepted);
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     // The login's lookup is answered too late to matter.
     reply(kLookup, "{}");
@@ -206,14 +222,65 @@ TEST_F(SignIn, WithoutANetworkNobodyIsLoggedOut)
     EXPECT_EQ(banners().size(), 1);
 }
 
+TEST_F(SignIn, ALogoutWhoseUploadTheServerDidNotAcceptLeavesThePlayerSignedIn)
+{
+    struct Ending {
+        const char* name;
+        QByteArray body;
+        int status = 200;
+    };
+    const Ending failures[] = {{"network error", {}, 0},
+                               {"HTTP 500", "<html>Internal Server Error</html>", 500},
+                               {"refused", R"({"message": "Refused", "success": false})"},
+                               {"cut short", QByteArray(kAccepted).left(20)}};
+    struct Account {
+        const char* name;
+        std::function<void()> signIn, logOut;
+        QString told;
+    };
+    const Account accounts[] = {
+        {"social", [this] { logIn(); }, [this] { services.facebook.LogoutFacebook(); },
+         "You are not connected to Internet"},
+        {"Google", [this] { signInWithGoogle(); }, [this] { services.google.OnSignOut(); },
+         "Please check your connection."},
+    };
+    for (const Account& account : accounts) {
+        SCOPED_TRACE(account.name);
+        account.signIn();
+        P::setBalance(777);
+        const auto signedIn = ProfileKeys::entries();
+        for (const auto& [name, body, status] : failures) {
+            SCOPED_TRACE(name);
+            account.logOut();
+            reply(kUpload, body, status);
+
+            EXPECT_EQ(ProfileKeys::entries(), signedIn);
+            EXPECT_TRUE(P::isLoggedIn());
+            EXPECT_TRUE((toasts() + banners()).contains(account.told));
+            EXPECT_TRUE(http.requestsTo("usercreate").isEmpty());
+        }
+
+        account.logOut();
+        reply(kUpload, kAccepted);
+        EXPECT_FALSE(P::isLoggedIn());
+        EXPECT_EQ(P::_facebookID + P::_googleid, "");
+        EXPECT_EQ(P::balance(), 777);
+        reply("usercreate", R"({"success": true, "payload": {"id": 7}})");
+        http.requests.clear();
+    }
+}
+
 TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
 {
-    services.google.OnSignIn();
-    platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", "https://example.com/ann.png"});
+    signInWithGoogle();
     services.google.OnSignOut();
+    services.google.OnSignOut();
+    EXPECT_EQ(http.requestsTo(kUpload).size(), 1);
+    EXPECT_TRUE(P::isLoggedIn()) << "the upload is still on its way";
+
+    reply(kUpload, kAccepted);
     EXPECT_EQ(P::_name, "G7");
     EXPECT_EQ(P::_googleid + P::_imageURL, "");
-    EXPECT_EQ(http.requestsTo("usersession/7").size(), 1);
 
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     EXPECT_EQ(P::_name, "Guest8");
@@ -227,15 +294,14 @@ TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)
         services.facebook.InitFacebookSDK();
         return P::isLoggedIn();
     };
-    services.google.OnSignIn();
-    platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", "https://example.com/ann.png"});
+    signInWithGoogle();
     EXPECT_TRUE(restart());
     EXPECT_EQ(P::_avatarindex, P::kSocialPicture);
 
     platform.fakeGoogle.userId = "10";
     EXPECT_FALSE(restart()) << "the service holds another account";
     platform.fakeGoogle.userId = "9";
-    services.google.OnSignOut();
+    signOutOfGoogle();
     EXPECT_FALSE(restart());
     EXPECT_TRUE(P::isLoginscreen);
 
