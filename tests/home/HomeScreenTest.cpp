@@ -12,6 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -202,6 +203,25 @@ TEST_F(HomeScreen, TheDisconnectionIsToldOnceWhileItsDialogIsOpen)
     EXPECT_FALSE(home.MultiplayerPanel.isActive());
     run(3);
     EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
+}
+
+TEST_F(HomeScreen, SettingsSaysLoggedOutOnlyOnceTheAccountIsLeft)
+{
+    LocalPlayer::_facebookID = "11";
+    LocalPlayer::setLoggedIn(true);
+    platform.fakeSocial.loggedIn = true;
+    home.OnUIButtonClick("settings");
+    home.SettingsPanel.OnUIButtonClick("loginpopup");
+    platform.fakeHttp.answer("usersession/42", R"({"success":false})");
+    frame();
+    EXPECT_THAT(toasts(), Not(Contains("You are logged out")));
+    EXPECT_TRUE(LocalPlayer::isLoggedIn());
+
+    home.SettingsPanel.OnUIButtonClick("loginpopup");
+    platform.fakeHttp.answer("usersession/42", R"({"success":true})");
+    frame();
+    EXPECT_THAT(toasts(), Contains("You are logged out"));
+    EXPECT_FALSE(LocalPlayer::isLoggedIn());
 }
 
 TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)

@@ -123,13 +123,13 @@ void CoreFaceBook::HandleNameResult(const SocialResult& result)
     SignedIn::saveAndShow();
 }
 
-void CoreFaceBook::LogoutFacebook()
+void CoreFaceBook::LogoutFacebook(std::function<void()> loggedOut)
 {
     if (!logout_.isRunning())
-        logout_ = startRoutine(logoutFaceBook());
+        logout_ = startRoutine(logoutFaceBook(std::move(loggedOut)));
 }
 
-Routine CoreFaceBook::logoutFaceBook()
+Routine CoreFaceBook::logoutFaceBook(std::function<void()> loggedOut)
 {
     if (!checkOnline()) {
         HomeLink::get().UpdateSettingsUI();
@@ -149,6 +149,8 @@ Routine CoreFaceBook::logoutFaceBook()
     LocalPlayer::_facebookID.clear();
     LocalPlayer::_fbIDonserve = false;
     SignedIn::leave();
+    if (loggedOut)
+        loggedOut();
 
     co_await CoreWebAPI::instance->RigsterUser();
     LocalPlayer::_name = "G" + LocalPlayer::_serverID;

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 /// Links the profile to a social-network account, and reads the player's name and friends there.
 class CoreFaceBook : public Component {
 public:
@@ -17,8 +19,9 @@ public:
     void LoginFacebook();
 
     /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
-    /// has not accepted the upload, the player stays logged in.
-    void LogoutFacebook();
+    /// has not accepted the upload, the player stays logged in. `loggedOut` is called once the account is
+    /// left.
+    void LogoutFacebook(std::function<void()> loggedOut = {});
 
     /// Asks for the friend list. Nothing is called when the player is not logged in, or once the
     /// receiver is gone.
@@ -35,7 +38,7 @@ private:
     void HandleLoginResult(const SocialResult& result);
     void HandleNameResult(const SocialResult& result);
     static void HandlePrivateFriendsResult(const SocialResult& result);
-    Routine logoutFaceBook();
+    Routine logoutFaceBook(std::function<void()> loggedOut);
 
     SocialKit::Completion completion(void (CoreFaceBook::*handler)(const SocialResult&));
 

@@ -42,13 +42,13 @@ void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser
     SignedIn::saveAndShow();
 }
 
-void SigninSampleScript::OnSignOut()
+void SigninSampleScript::OnSignOut(std::function<void()> signedOut)
 {
     if (!signOut_.isRunning())
-        signOut_ = startRoutine(signOut());
+        signOut_ = startRoutine(signOut(std::move(signedOut)));
 }
 
-Routine SigninSampleScript::signOut()
+Routine SigninSampleScript::signOut(std::function<void()> signedOut)
 {
     if (!CoreSocket::CheckNetwork()) {
         GeneralFX::instance->ShowNoInternetPopUp();
@@ -67,6 +67,8 @@ Routine SigninSampleScript::signOut()
     LocalPlayer::_googleid.clear();
     LocalPlayer::_imageURL.clear();
     SignedIn::leave();
+    if (signedOut)
+        signedOut();
 
     startRoutine(CoreWebAPI::instance->RigsterUser());
     LocalPlayer::_name = "G" + LocalPlayer::_serverID;

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 /// Links the profile to a Google account.
 class SigninSampleScript : public Component {
 public:
@@ -18,12 +20,13 @@ public:
     static bool isStillSignedIn();
 
     /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
-    /// has not accepted the upload, the player stays signed in.
-    void OnSignOut();
+    /// has not accepted the upload, the player stays signed in. `signedOut` is called once the account is
+    /// left.
+    void OnSignOut(std::function<void()> signedOut = {});
 
 private:
     void OnAuthenticationFinished(const std::optional<GoogleUser>& user);
-    Routine signOut();
+    Routine signOut(std::function<void()> signedOut);
 
     RoutineHandle signOut_;
 };

@@ -41,13 +41,12 @@ void flipNotifications()
 
 void logOut()
 {
+    // Told only once the account is left: a logout waits for the server to take the account's upload first.
+    auto told = [] { GeneralFX::instance->ShowToast("You are logged out", 2); };
     if (!LocalPlayer::_facebookID.isEmpty())
-        CoreFaceBook::instance->LogoutFacebook();
+        CoreFaceBook::instance->LogoutFacebook(std::move(told));
     else if (!LocalPlayer::_googleid.isEmpty())
-        SigninSampleScript::instance->OnSignOut();
-    else
-        return;
-    GeneralFX::instance->ShowToast("You are logged out", 2);
+        SigninSampleScript::instance->OnSignOut(std::move(told));
 }
 
 } // namespace

@@ -235,15 +235,18 @@ TEST_F(SignIn, ALogoutWhoseUploadTheServerDidNotAcceptLeavesThePlayerSignedIn)
                                {"cut short", QByteArray(kAccepted).left(20)}};
     struct Account {
         const char* name;
-        std::function<void()> signIn, logOut;
+        std::function<void()> signIn;
+        std::function<void(std::function<void()>)> logOut;
         QString told;
     };
     const Account accounts[] = {
-        {"social", [this] { logIn(); }, [this] { services.facebook.LogoutFacebook(); },
+        {"social", [this] { logIn(); }, [this](auto left) { services.facebook.LogoutFacebook(left); },
          "You are not connected to Internet"},
-        {"Google", [this] { signInWithGoogle(); }, [this] { services.google.OnSignOut(); },
+        {"Google", [this] { signInWithGoogle(); }, [this](auto left) { services.google.OnSignOut(left); },
          "Please check your connection."},
     };
+    int timesLeft = 0;
+    const auto left = [&timesLeft] { ++timesLeft; };
     for (const Account& account : accounts) {
         SCOPED_TRACE(account.name);
         account.signIn();
@@ -251,17 +254,19 @@ TEST_F(SignIn, ALogoutWhoseUploadTheServerDidNotAcceptLeavesThePlayerSignedIn)
         const auto signedIn = ProfileKeys::entries();
         for (const auto& [name, body, status] : failures) {
             SCOPED_TRACE(name);
-            account.logOut();
+            account.logOut(left);
             reply(kUpload, body, status);
 
             EXPECT_EQ(ProfileKeys::entries(), signedIn);
             EXPECT_TRUE(P::isLoggedIn());
             EXPECT_TRUE((toasts() + banners()).contains(account.told));
             EXPECT_TRUE(http.requestsTo("usercreate").isEmpty());
+            EXPECT_EQ(timesLeft, 0);
         }
 
-        account.logOut();
+        account.logOut(left);
         reply(kUpload, kAccepted);
+        EXPECT_EQ(std::exchange(timesLeft, 0), 1);
         EXPECT_FALSE(P::isLoggedIn());
         EXPECT_EQ(P::_facebookID + P::_googleid, "");
         EXPECT_EQ(P::balance(), 777);
