@@ -41,6 +41,11 @@ Engine& Engine::current()
     return *currentEngine;
 }
 
+bool Engine::exists()
+{
+    return currentEngine != nullptr;
+}
+
 void Engine::runFrame(double elapsedSeconds)
 {
     startNewComponents();

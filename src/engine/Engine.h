@@ -27,6 +27,7 @@ public:
     ~Engine() override;
 
     static Engine& current();
+    static bool exists();
 
     /// Updates the components, resumes the routines, destroys what was marked and changes the scene.
     void runFrame(double elapsedSeconds);

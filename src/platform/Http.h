@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 struct HttpRequest {
     /// Already percent-encoded.
     QString url;
@@ -25,9 +27,12 @@ struct HttpReply {
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
 
-/// Makes web requests, without time-outs or retries.
+/// Makes web requests, without retries. A request that moves no bytes for `kTimeLimit` ends as a network
+/// error.
 class Http {
 public:
+    static constexpr std::chrono::seconds kTimeLimit{20};
+
     virtual ~Http() = default;
 
     /// The request goes out whether or not anybody awaits its reply.

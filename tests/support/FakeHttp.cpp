@@ -1,11 +1,28 @@
 #include "support/FakeHttp.h"
 
+#include "engine/Component.h"
+#include "engine/Engine.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+/// As the desktop's requests do when the server never answers.
+Routine endAtTheTimeLimit(Pending<HttpReply> reply)
+{
+    co_await realSeconds(std::chrono::duration<double>(Http::kTimeLimit).count());
+    reply.complete({.error = FakeHttp::kTimedOut});
+}
+
+} // namespace
 
 Pending<HttpReply> FakeHttp::send(const HttpRequest& request)
 {
     requests.append({request, {}});
-    return requests.last().reply;
+    const Pending<HttpReply> reply = requests.last().reply;
+    if (Engine::exists())
+        Engine::current().root().startRoutine(endAtTheTimeLimit(reply));
+    return reply;
 }
 
 QList<FakeHttp::Exchange> FakeHttp::requestsTo(const QString& path) const

@@ -4,10 +4,12 @@
 
 #include <QList>
 
-/// A web server that keeps every request waiting until the test answers it. The game sees the answer in
-/// its next frame.
+/// A web server that keeps every request waiting until the test answers it, or until the request ends
+/// at the time limit of Http, counted in the game's real time. The game sees the answer in its next frame.
 class FakeHttp : public Http {
 public:
+    static constexpr char kTimedOut[] = "Operation canceled";
+
     struct Exchange : HttpRequest {
         Pending<HttpReply> reply;
     };
@@ -17,7 +19,7 @@ public:
     /// Every request so far whose address contains the text, oldest first.
     QList<Exchange> requestsTo(const QString& path) const;
 
-    /// Answers the oldest unanswered request whose address contains the text; fails the test if there is
+    /// Answers the oldest request still waiting whose address contains the text; fails the test if there is
     /// none.
     void answer(const QString& path, const QByteArray& body, int status = 200) const;
 

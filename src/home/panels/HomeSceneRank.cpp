@@ -89,10 +89,18 @@ void HomeSceneRank::onIneerTabClick(int index)
 
 void HomeSceneRank::showGlobalBoard()
 {
-    const CoreWebAPI& web = *CoreWebAPI::instance;
-    const auto onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
-    boardRoutine_ =
-        startRoutine(istournment ? web.TournmentLeaderboard(onReady) : web.UpdateDashboard(onReady));
+    boardRoutine_ = startRoutine(loadGlobalBoard());
+}
+
+Routine HomeSceneRank::loadGlobalBoard()
+{
+    const CoreWebAPI::OnLeaderboard onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    if (istournment)
+        co_await CoreWebAPI::instance->TournmentLeaderboard(onReady);
+    else
+        co_await CoreWebAPI::instance->UpdateDashboard(onReady);
+    // A request that failed, was cut short or ran out of time leaves the board empty.
+    isDataLoaded = true;
 }
 
 void HomeSceneRank::showFriendsBoard()
@@ -112,8 +120,10 @@ void HomeSceneRank::showFriendsBoard()
 Routine HomeSceneRank::loadFriendsBoard()
 {
     const SocialResult result = co_await askForFriends(this);
-    if (!QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray())
+    if (!QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray()) {
+        isDataLoaded = true;
         co_return;
+    }
     QStringList ids;
     for (const PlayerFriend& person : CoreFaceBook::friendsIn(result))
         ids << person.friendFacebookID;
@@ -124,6 +134,7 @@ Routine HomeSceneRank::loadFriendsBoard()
         co_await CoreWebAPI::instance->GetTournmentSocialLeaderboard(ids, onReady);
     else
         co_await CoreWebAPI::instance->GetFaceBookLeaderboard(ids, onReady);
+    isDataLoaded = true;
 }
 
 Routine HomeSceneRank::LoadAfterlogin()

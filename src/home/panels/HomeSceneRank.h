@@ -40,6 +40,7 @@ private:
     void OnRankingReady(const DashboardHeader& result);
     void fillOwnRow();
 
+    Routine loadGlobalBoard();
     Routine loadFriendsBoard();
     Routine clickFirstplayer();
     Routine SetRankingTime(QDateTime weekStart);

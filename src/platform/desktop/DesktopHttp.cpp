@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::chrono::seconds kGraceOnQuit{1};
 
-/// Nothing times out, so a server that never answers would otherwise use up the process's sockets.
+/// A server that never answers holds each request for the time limit, and could use up the process's
+/// sockets meanwhile.
 constexpr qsizetype kMostUnfinished = 128;
 
 /// A body that cannot be rewound. Given one that can, Qt sends the request again when the server hangs up
@@ -39,9 +40,12 @@ private:
     QByteArray rest_;
 };
 
-QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request)
+QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
+                     std::chrono::milliseconds timeLimit)
 {
     QNetworkRequest header{QUrl(request.url)};
+    // Counted afresh whenever bytes move, so a slow reply that keeps coming is not cut.
+    header.setTransferTimeout(static_cast<int>(timeLimit.count()));
     if (request.isJson)
         header.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (request.method == "GET")
@@ -83,7 +87,7 @@ Pending<HttpReply> DesktopHttp::send(const HttpRequest& request)
 
     // A shared manager would queue this request behind six that the server never answers.
     auto* manager = new QNetworkAccessManager(&managers_);
-    QNetworkReply* reply = start(*manager, request);
+    QNetworkReply* reply = start(*manager, request, timeLimit_);
     unfinished_.append(reply);
 
     Pending<HttpReply> answer;

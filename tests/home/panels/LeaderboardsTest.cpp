@@ -18,6 +18,12 @@ public:
 
     void serve(const QString& path, const QString& ownRank = "7")
     {
+        platform.fakeHttp.answer(path, board(ownRank));
+        frame();
+    }
+
+    static QByteArray board(const QString& ownRank = "7")
+    {
         const QList<DashboardPayload> players{
             {.balance = "1500000",
              .userstats = R"({"TRoundNo":9,"TBetAmt":2500})",
@@ -29,9 +35,7 @@ public:
             {.balance = "<b>", .id = 2, .level = "1", .username = "Al", .avatar_id = "x"},
             {.id = 3},
             {.id = 4, .username = "Wren Adeyemi"}};
-        const DashboardHeader board{{ownRank, players, true, "2026-02-24T20:03:04"}};
-        platform.fakeHttp.answer(path, toJson(board).toUtf8());
-        frame();
+        return toJson(DashboardHeader{{ownRank, players, true, "2026-02-24T20:03:04"}}).toUtf8();
     }
 
     static QStringList textsOf(const Rows<RankElement>& rows)
@@ -154,6 +158,56 @@ TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
     serve("/socialleaderboard");
     EXPECT_EQ(textsOf(panel.rows).first(), "|Isolde|LEVEL 4|$ 1.5M");
     EXPECT_EQ(panel.rows.at(3).playerrank, "4");
+}
+
+TEST_F(Leaderboards, EveryEndingOfABoardsRequestEndsTheLoadingEmptyAndTheNextTapAsksAgain)
+{
+    platform.fakeSocial.loggedIn = true;
+    LocalPlayer::_facebookID = "77";
+    LocalPlayer::setLoggedIn(true);
+    struct Board {
+        int page;
+        int inner;
+        const char* path;
+    };
+    const Board boards[] = {{0, 1, "userleaderboard/9/2"},
+                            {1, 1, "tournleaderboard/9/2"},
+                            {0, 0, "/socialleaderboard"},
+                            {1, 0, "/tsocialleaderboard"}};
+    const std::pair<const char*, HttpReply> endings[] = {
+        {"HTTP 500", {500, "<html>Internal Server Error</html>", ""}},
+        {"network error", {0, {}, "Connection refused"}},
+        {"cut short", {200, R"({"message":"7","payload":[{"id":1,)", ""}},
+        {"never answered", {}}};
+    const auto open = [this](const Board& board) {
+        panel.onTabClick(board.page);
+        if (board.inner == 0) {
+            panel.onIneerTabClick(0);
+            platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"}]})");
+            frame();
+        }
+    };
+    for (const Board& board : boards) {
+        for (const auto& [name, reply] : endings) {
+            SCOPED_TRACE(std::string(board.path) + " " + name);
+            open(board);
+            ASSERT_FALSE(panel.isDataLoaded);
+            const qsizetype asked = platform.fakeHttp.requestsTo(board.path).size();
+            if (reply.status == 0 && reply.error.isEmpty())
+                run(std::chrono::duration<double>(Http::kTimeLimit).count() + 0.1);
+            else
+                platform.fakeHttp.requestsTo(board.path).last().reply.complete(reply);
+            run(0.1);
+            EXPECT_TRUE(panel.isDataLoaded);
+            EXPECT_TRUE(panel.rows.isEmpty());
+
+            open(board);
+            EXPECT_EQ(platform.fakeHttp.requestsTo(board.path).size(), asked + 1);
+            platform.fakeHttp.requestsTo(board.path).last().reply.complete({200, Leaderboards::board(), ""});
+            run(0.1);
+            EXPECT_EQ(panel.rows.count(), 4);
+        }
+    }
 }
 
 } // namespace

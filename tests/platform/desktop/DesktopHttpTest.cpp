@@ -2,6 +2,7 @@
 
 #include "support/LoopbackServer.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 
 #include <gmock/gmock.h>
@@ -83,6 +84,20 @@ TEST_F(DesktopHttpTest, UnansweredRequestsHoldUpNeitherTheNextOneNorAQuit)
     serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
     EXPECT_EQ(replyTo(next).body, "ok");
     http.reset();
+}
+
+TEST_F(DesktopHttpTest, ARequestThatTheServerNeverAnswersEndsAtTheTimeLimitAsANetworkError)
+{
+    DesktopHttp quick(std::chrono::milliseconds(300));
+    QElapsedTimer clock;
+    clock.start();
+    const auto logout = quick.send({url("usersession/7"), "PATCH", "{}", true});
+    QTcpSocket& silent = server.accept();
+    const HttpReply reply = replyTo(logout);
+    EXPECT_TRUE(reply.isNetworkError());
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState) << "the server never hung up";
 }
 
 } // namespace
