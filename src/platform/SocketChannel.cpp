@@ -30,6 +30,12 @@ std::optional<QString> SocketChannel::receive()
     return text;
 }
 
+quint64 SocketChannel::heard() const
+{
+    const std::scoped_lock lock(mutex_);
+    return heard_;
+}
+
 void SocketChannel::abort()
 {
     reportClosed("The connection was aborted");
@@ -53,7 +59,15 @@ void SocketChannel::reportMessage(const QString& text)
     if (state_ != State::Open)
         return;
     unread_.push_back(text);
+    ++heard_;
     changed_.notify_all();
+}
+
+void SocketChannel::reportPong()
+{
+    const std::scoped_lock lock(mutex_);
+    if (state_ == State::Open)
+        ++heard_;
 }
 
 void SocketChannel::reportClosed(const QString& reason)

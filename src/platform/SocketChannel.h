@@ -13,11 +13,13 @@ public:
     QString error() const override;
     bool waitUntilOpen() override;
     std::optional<QString> receive() override;
+    quint64 heard() const override;
     void abort() override;
 
 protected:
     void reportOpen();
     void reportMessage(const QString& text);
+    void reportPong();
 
     /// Only the first reason is kept.
     void reportClosed(const QString& reason);
@@ -30,5 +32,6 @@ protected:
 
 private:
     bool hasOpened_ = false;
+    quint64 heard_ = 0;
     QString error_;
 };

@@ -28,6 +28,12 @@ public:
     /// connection is closed and all that came before has been read.
     virtual std::optional<QString> receive() = 0;
 
+    /// Asks the server for a pong, and returns at once. Does nothing unless the connection is open.
+    virtual void ping() = 0;
+
+    /// How many messages and pongs have arrived so far: while it grows, the server is alive.
+    virtual quint64 heard() const = 0;
+
     /// Closes at once, dropping whatever is unsent or unread.
     virtual void abort() = 0;
 };

@@ -157,6 +157,24 @@ TEST_F(HomeScreen, AJoinIsRefusedTimesOutOrLeadsToTheRoom)
     EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 5000);
 }
 
+TEST_F(HomeScreen, ReconnectWaitsForTheConnectionUnderWay)
+{
+    HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    platform.fakeSockets.mode = FakeWebSockets::Mode::Stall;
+    platform.fakeSockets.drop();
+    ASSERT_TRUE(runUntil([] { return CoreSocket::instance->IsConnecting(); }, 5));
+    const qsizetype connects = platform.fakeSockets.connects.size();
+
+    lobby.RoomJoinClickBtn(0);
+    EXPECT_EQ(dialog(), "You're disconnected, Reconnect?");
+    answer("yes");
+    EXPECT_EQ(platform.fakeSockets.connects.size(), connects);
+    platform.fakeSockets.finishConnecting();
+    EXPECT_TRUE(CoreSocket::instance->IsConnectionOpen());
+}
+
 TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
 {
     HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;

@@ -18,6 +18,30 @@ public:
         return state_ == State::Open;
     }
 
+    /// Answered at once, unless the connection has gone silent.
+    void ping() override
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            ++pings_;
+            if (isSilent_)
+                return;
+        }
+        reportPong();
+    }
+
+    void goSilent()
+    {
+        const std::scoped_lock lock(mutex_);
+        isSilent_ = true;
+    }
+
+    int pings() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return pings_;
+    }
+
     std::optional<QString> receive() override
     {
         {
@@ -45,6 +69,8 @@ public:
 
 private:
     QStringList sent_;
+    bool isSilent_ = false;
+    int pings_ = 0;
     int receiveCalls_ = 0;
     int delivered_ = 0;
 };
@@ -98,6 +124,16 @@ void FakeWebSockets::finishConnecting()
 {
     letSendsFinish();
     connections_.back()->reportOpen();
+}
+
+void FakeWebSockets::goSilent()
+{
+    connections_.back()->goSilent();
+}
+
+int FakeWebSockets::pings() const
+{
+    return connections_.empty() ? 0 : connections_.back()->pings();
 }
 
 void FakeWebSockets::drop()

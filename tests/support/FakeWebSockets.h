@@ -32,6 +32,13 @@ public:
     /// Opens a connection that was stalled.
     void finishConnecting();
 
+    /// The current connection stays open but answers nothing from now on, pings included, as when the
+    /// network drops without closing it. Feed nothing more on it.
+    void goSilent();
+
+    /// How many pings the game has sent on the current connection.
+    int pings() const;
+
     /// Closes the current connection from the server's side.
     void drop();
 

@@ -52,11 +52,37 @@ void CoreSocket::onStart()
 
 void CoreSocket::onFrame(double /*deltaSeconds*/)
 {
+    watchForSilence();
     for (const auto& [text, type] : workers_->takeReceived()) {
         if (!type)
             TAV_GameVar::LogString("Dropped a message that is not a JSON event: " + text.left(200));
         else if (!type->isEmpty())
             ServerResponseHandler::DeserializeAndBroadcastResponse(text, *type);
+    }
+}
+
+void CoreSocket::watchForSilence()
+{
+    const std::shared_ptr<WebSocket> current = workers_->socket();
+    if (!isIn(WebSocket::State::Open, current)) {
+        hearing_ = {};
+        return;
+    }
+    // Counted from the first ping rather than from the last news, so that frames held up by a long load
+    // never cut a connection that nobody has asked.
+    const double now = GameTime::realElapsed();
+    const quint64 heard = current->heard();
+    if (hearing_.socket.lock() != current || heard != hearing_.heard)
+        hearing_ = {.socket = current, .heard = heard, .lastNewsAt = now, .lastPingAt = now};
+
+    if (hearing_.pingedAt && now - *hearing_.pingedAt >= kSecondsToAnswerPing) {
+        TAV_GameVar::LogString(QStringLiteral("core socket :silent for %1 s").arg(now - hearing_.lastNewsAt));
+        hearing_ = {};
+        current->abort();
+    } else if (now - hearing_.lastPingAt >= kSecondsBeforePing) {
+        hearing_.lastPingAt = now;
+        hearing_.pingedAt = hearing_.pingedAt.value_or(now);
+        current->ping();
     }
 }
 

@@ -7,15 +7,24 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class SocketWorkers;
+class WebSocket;
 
 /// The one client of the game server's socket. Each frame it hands what has arrived to
-/// ServerResponseHandler. It never reconnects, sends again or times out by itself: the screens do that.
+/// ServerResponseHandler. It never reconnects or sends again by itself: the screens do that. A connection
+/// that falls silent is pinged, and cut once a ping has gone unanswered for too long, so that the screens
+/// see it lost as if the server had closed it.
 class CoreSocket : public Component {
     Q_OBJECT
 
 public:
+    /// Real seconds of silence after which the server is pinged.
+    static constexpr double kSecondsBeforePing = 5;
+    /// Real seconds that a ping may go unanswered, with nothing else heard, before the connection is cut.
+    static constexpr double kSecondsToAnswerPing = 15;
+
     static inline QPointer<CoreSocket> instance;
 
     explicit CoreSocket(Component* parent);
@@ -67,7 +76,19 @@ private:
     void onQuit() override;
     void onFrame(double deltaSeconds) override;
     void DesconnectAtDestroy();
+    void watchForSilence();
+
+    /// What the open connection has told lately.
+    struct Hearing {
+        std::weak_ptr<WebSocket> socket;
+        quint64 heard = 0;
+        double lastNewsAt = 0;
+        /// The first ping since the last news.
+        std::optional<double> pingedAt;
+        double lastPingAt = 0;
+    };
 
     std::unique_ptr<SocketWorkers> workers_;
     double connectStartedAt_ = 0;
+    Hearing hearing_;
 };

@@ -25,7 +25,7 @@ bool OnlineLobby::passSocket()
     if (CoreSocket::instance->IsConnectionOpen())
         return true;
     GeneralFX::instance->ShowDialog("You're disconnected, Reconnect?", true,
-                                    [] { CoreSocket::instance->CreateAndConnectSocket(); });
+                                    [] { CoreSocket::instance->connectUnlessConnecting(); });
     return false;
 }
 

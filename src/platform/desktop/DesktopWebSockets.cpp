@@ -32,6 +32,15 @@ public:
         return !sending_;
     }
 
+    void ping() override
+    {
+        const std::scoped_lock lock(mutex_);
+        if (state_ != State::Open || dispatcher_ == nullptr)
+            return;
+        pingWanted_ = true;
+        dispatcher_->wakeUp();
+    }
+
     void abort() override
     {
         SocketChannel::abort();
@@ -73,6 +82,7 @@ private:
         QObject::connect(&socket, &QWebSocket::textMessageReceived,
                          [this](const QString& text) { reportMessage(text); });
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this] { reportMessage({}); });
+        QObject::connect(&socket, &QWebSocket::pong, [this] { reportPong(); });
         QObject::connect(&socket, &QWebSocket::aboutToClose, close);
         QObject::connect(&socket, &QWebSocket::disconnected, close);
         QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), close);
@@ -81,6 +91,11 @@ private:
     void write(QWebSocket& socket)
     {
         std::unique_lock lock(mutex_);
+        if (std::exchange(pingWanted_, false)) {
+            lock.unlock();
+            socket.ping();
+            lock.lock();
+        }
         if (const auto text = std::exchange(outgoing_, std::nullopt)) {
             // The socket may signal from inside this call.
             lock.unlock();
@@ -96,6 +111,7 @@ private:
     QAbstractEventDispatcher* dispatcher_ = nullptr;
     std::optional<QString> outgoing_;
     bool sending_ = false;
+    bool pingWanted_ = false;
     std::jthread thread_;
 };
 

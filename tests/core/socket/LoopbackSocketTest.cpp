@@ -14,7 +14,15 @@ using testing::ElementsAre;
 
 namespace {
 
-enum Opcode : quint8 { Continuation = 0x00, Text = 0x01, Binary = 0x02, Close = 0x08, Final = 0x80 };
+enum Opcode : quint8 {
+    Continuation = 0x00,
+    Text = 0x01,
+    Binary = 0x02,
+    Close = 0x08,
+    Ping = 0x09,
+    Pong = 0x0a,
+    Final = 0x80
+};
 
 QByteArray wireFrame(int opcode, const QByteArray& payload)
 {
@@ -48,6 +56,13 @@ public:
 
     QTcpSocket& answerHandshake(QTcpSocket& peer)
     {
+        acceptUpgrade(peer);
+        waitUntil([this] { return client->IsConnectionOpen(); });
+        return peer;
+    }
+
+    static void acceptUpgrade(QTcpSocket& peer)
+    {
         const QString request = LoopbackServer::readUntil(peer, "\r\n\r\n");
         const QByteArray key = request.section("Sec-WebSocket-Key: ", 1).section('\r', 0, 0).toLatin1();
         const QByteArray proof =
@@ -55,16 +70,14 @@ public:
         peer.write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                    "Sec-WebSocket-Accept: " +
                    proof.toBase64() + "\r\n\r\n");
-        waitUntil([this] { return client->IsConnectionOpen(); });
-        return peer;
     }
 
-    /// The payload of the client's next frame, which must be a short, whole text.
-    static QByteArray readMessage(QTcpSocket& peer)
+    /// The payload of the client's next frame, which must be short and whole, and of this kind.
+    static QByteArray readMessage(QTcpSocket& peer, int opcode = Final | Text)
     {
         waitUntil([&peer] { return peer.bytesAvailable() >= 6; });
         const QByteArray header = peer.read(6);
-        EXPECT_EQ(static_cast<quint8>(header[0]), Final | Text);
+        EXPECT_EQ(static_cast<quint8>(header[0]), opcode);
         const int length = header[1] & 0x7f;
         waitUntil([&] { return peer.bytesAvailable() >= length; });
         QByteArray payload = peer.read(length);
@@ -213,6 +226,23 @@ TEST_F(LoopbackSocket, SurvivesReconnectsThatRaceWithSendsFromAnotherThread)
     }
     sender.join();
     destroyClient();
+}
+
+TEST_F(LoopbackSocket, APingLeavesAtOnceAndItsPongCountsAsNews)
+{
+    acceptHandshake();
+    DesktopWebSockets sockets;
+    const std::shared_ptr<WebSocket> socket = sockets.connect(client->server);
+    QTcpSocket& peer = server.accept();
+    acceptUpgrade(peer);
+    waitUntil([&socket] { return socket->state() == WebSocket::State::Open; });
+
+    socket->ping();
+    const QByteArray payload = readMessage(peer, Final | Ping);
+    EXPECT_EQ(socket->heard(), 0);
+    peer.write(wireFrame(Final | Pong, payload) + wireFrame(Final | Text, stamp("after")));
+    waitUntil([&socket] { return socket->heard() == 2; });
+    EXPECT_EQ(socket->receive(), stamp("after"));
 }
 
 } // namespace

@@ -141,4 +141,42 @@ TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedIn)
                     R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":"2026-03-02T18:00:00"})"));
 }
 
+TEST_F(SocketClient, ASilentConnectionIsPingedAndCutOnceAPingGoesUnanswered)
+{
+    const CoreSocket& client = *CoreSocket::instance;
+    ASSERT_TRUE(client.IsConnectionOpen());
+    // A server that says nothing but answers every ping keeps its connection, and one that talks is
+    // never pinged.
+    run(60);
+    EXPECT_TRUE(client.IsConnectionOpen());
+    EXPECT_GE(server.pings(), 10);
+    const int pings = server.pings();
+    for (int second = 0; second < 30; ++second) {
+        server.feed(kClock);
+        run(1);
+    }
+    EXPECT_EQ(server.pings(), pings);
+
+    server.goSilent();
+    run(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing - 1.5);
+    EXPECT_TRUE(client.IsConnectionOpen());
+    run(1);
+    EXPECT_FALSE(client.IsConnectionOpen());
+    EXPECT_FALSE(client.IsConnecting());
+}
+
+TEST_F(SocketClient, FramesHeldUpByALongLoadNeverCutAConnectionThatWasNotAsked)
+{
+    const CoreSocket& client = *CoreSocket::instance;
+    run(1);
+    server.goSilent();
+    engine.runFrame(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing + 10);
+    EXPECT_TRUE(client.IsConnectionOpen());
+    EXPECT_EQ(server.pings(), 1);
+    run(CoreSocket::kSecondsToAnswerPing - 0.5);
+    EXPECT_TRUE(client.IsConnectionOpen());
+    run(1);
+    EXPECT_FALSE(client.IsConnectionOpen());
+}
+
 } // namespace

@@ -98,4 +98,17 @@ TEST_F(ConnectionKeeper, LeavesASlowConnectAloneForTenSeconds)
     EXPECT_FALSE(server.takeSent("set_player_info").isEmpty());
 }
 
+TEST_F(ConnectionKeeper, ReconnectsOnceTheConnectionFallsSilent)
+{
+    enterHome();
+    run(1);
+    server.goSilent();
+    server.connects.clear();
+    run(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing - 1.1);
+    EXPECT_TRUE(server.connects.isEmpty());
+    run(4.1);
+    EXPECT_EQ(server.connects.size(), 1);
+    EXPECT_TRUE(CoreSocket::instance->IsConnectionOpen());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
 #include "engine/GameTime.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
@@ -59,6 +60,20 @@ TEST_P(LeavingARoom, AClosedSocketCreditsOnceHoweverManyDialogsAreAnswered)
     EXPECT_TRUE(isHome());
     EXPECT_EQ(savedBalance(), kStart);
     EXPECT_EQ(LocalPlayer::balance(), kStart);
+}
+
+TEST_P(LeavingARoom, AConnectionThatFallsSilentIsLostAndItsStakesCreditedBack)
+{
+    stake600();
+    platform.fakeSockets.goSilent();
+    run(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing - 1);
+    EXPECT_EQ(dialog(), "");
+    run(2.1);
+    EXPECT_EQ(dialog(), byRoom("Connection lost with server.\n $600 bets will be credited back. Go to lobby.",
+                               kLost600));
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
 }
 
 TEST_P(LeavingARoom, AWatchdogRaisesItsNoticeAgainOnlyOnceItIsAnswered)
