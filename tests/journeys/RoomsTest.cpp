@@ -1,4 +1,5 @@
 #include "journeys/Processes.h"
+#include "journeys/SlowSocketProxy.h"
 
 #include <gmock/gmock.h>
 
@@ -12,8 +13,9 @@ constexpr auto kRoundStarted = "Round Started";
 /// A game that keeps the server's pace.
 class Player : public PilotProcess {
 public:
-    Player(const DevServerProcess& server, qint64 chips, const QString& tables = "3d")
+    Player(const DevServerProcess& server, qint64 chips, const QString& tables = "3d", int socketPort = 0)
         : PilotProcess({.server = &server,
+                        .socketPort = socketPort,
                         .options = {"--tables", tables},
                         .stored = {{"_balance", QString::number(chips)}}}),
           roomScene_("MultiplayerScene" + tables.toUpper())
@@ -181,6 +183,21 @@ TEST_P(Rooms, AServerThatDiesDuringTheBettingGivesTheStakeBackOnce)
     server.kill();
     ann.play("speed max\n until 60 $100 bets will be credited back\n run 14\n tap ok");
     ann.attempt("tap ok"); // another dialog may be open, and the room has a moment left
+    ann.send("await 5 HomeScene");
+    ann.killAndRestart();
+    ann.reachHome();
+    EXPECT_EQ(ann.balance(), 50'000);
+}
+
+TEST_P(Rooms, AConnectionThatFallsSilentGivesTheStakeBackOnce)
+{
+    SlowSocketProxy proxy(server);
+    Player ann(server, 50'000, GetParam(), proxy.port());
+    ann.enter("multiplayer", "room0");
+    stake({&ann}, ann, "tiep");
+    proxy.silenceAll();
+    ann.play("speed 1\n until 40 $100 bets will be credited back\n tap ok");
+    ann.attempt("tap ok");
     ann.send("await 5 HomeScene");
     ann.killAndRestart();
     ann.reachHome();

@@ -18,9 +18,15 @@ class Link : public QObject {
 public:
     Link(QTcpSocket* game, quint16 serverPort, std::chrono::milliseconds delay) : QObject(game), game_(game)
     {
-        connect(game, &QTcpSocket::readyRead, this, [this] { server_.write(game_->readAll()); });
+        connect(game, &QTcpSocket::readyRead, this, [this] {
+            const QByteArray bytes = game_->readAll();
+            if (!isSilent_)
+                server_.write(bytes);
+        });
         connect(&server_, &QTcpSocket::readyRead, this, [this] {
-            held_ += server_.readAll();
+            const QByteArray bytes = server_.readAll();
+            if (!isSilent_)
+                held_ += bytes;
             passOnIfDue();
         });
         connect(game, &QTcpSocket::disconnected, this, &Link::cut);
@@ -34,6 +40,13 @@ public:
     }
 
     bool isUp() const { return !isCut_; }
+
+    /// From now on drops whatever either side says, and keeps both connections open.
+    void silence()
+    {
+        isSilent_ = true;
+        held_.clear();
+    }
 
     void cut()
     {
@@ -56,6 +69,7 @@ private:
     QByteArray held_;
     bool isDue_ = false;
     bool isCut_ = false;
+    bool isSilent_ = false;
 };
 
 } // namespace
@@ -81,6 +95,14 @@ public:
         for (Link* link : links_) {
             if (link)
                 link->cut();
+        }
+    }
+
+    void silenceAll()
+    {
+        for (Link* link : links_) {
+            if (link)
+                link->silence();
         }
     }
 
@@ -154,6 +176,14 @@ void SlowSocketProxy::cutAll()
 {
     onRelay([this] {
         relay_->cutAll();
+        return true;
+    });
+}
+
+void SlowSocketProxy::silenceAll()
+{
+    onRelay([this] {
+        relay_->silenceAll();
         return true;
     });
 }

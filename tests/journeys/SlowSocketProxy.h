@@ -22,6 +22,10 @@ public:
     /// Cuts every connection, as a network that fails for a moment.
     void cutAll();
 
+    /// Lets nothing more through on the connections made so far, and closes none of them, as a network
+    /// that drops without a word.
+    void silenceAll();
+
     /// The connections that the games have made so far, and those of them that are still up.
     int made();
     int open();
