@@ -191,6 +191,11 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
         {"gift list", addressHas("sendgift/9/11"), [](EveryWait& game) { game.home.GiftPanel.Display(); },
          [](EveryWait& game) { return game.home.GiftPanel.loadingGifts.get(); },
          R"({"message":"","payload":[],"success":true})"},
+        {"own rank",
+         addressHas("otherplayer/9/42"),
+         [](EveryWait& game) { game.home.StatisticsPanel.Display(); },
+         {},
+         R"({"message":"3","payload":{"id":42},"success":true})"},
         {"picture",
          addressHas("/picture?type=large"),
          [](EveryWait& game) {
