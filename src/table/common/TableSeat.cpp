@@ -72,8 +72,13 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 {
     cards_ = cards;
     settlement_ = ledger().decide(cards);
-    if (isLocalPlayer())
-        table_.SetBetHistory(settlement_.stakes);
+    if (!isLocalPlayer())
+        return;
+    table_.SetBetHistory(settlement_.stakes);
+    // Booked as the cards decide them, so a player who leaves before the next round keeps them in the
+    // counters, and the ledger decides each stake only once.
+    if (keepsRecords() && settlement_.stakes.total() > 0)
+        PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
 }
 
 void TableSeat::UpdateLevelProgress()
@@ -127,7 +132,7 @@ void TableSeat::credit(BetLine line)
 
 void TableSeat::countWinnings()
 {
-    if (isLocalPlayer())
+    if (keepsRecords())
         PlayerRecords::countWinnings(ledger().totalWins(), table_.keepsStatistics());
 }
 

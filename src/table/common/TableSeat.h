@@ -50,6 +50,8 @@ protected:
 
     /// Writes the local seat's balance to the profile.
     virtual void publishBalance();
+    /// Whether this round's stakes and winnings reach the local player's records.
+    virtual bool keepsRecords() const { return isLocalPlayer(); }
     /// Replaces this seat's piles by one chip for each open stake.
     void redrawStakes();
 
