@@ -13,16 +13,10 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 {
 }
 
-void RoomExit::showLoss(const LossNotice& notice)
+ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 {
-    GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
-                                              [this, notice] { refundAndLeave(notice.request); });
-}
-
-void RoomExit::showLossUnlessShowing(const LossNotice& notice)
-{
-    if (!GeneralFX::instance->isShowing(lossText(notice)))
-        showLoss(notice);
+    return GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
+                                                     [this, notice] { refundAndLeave(notice.request); });
 }
 
 QString RoomExit::lossText(const LossNotice& notice) const

@@ -50,9 +50,9 @@ TEST_P(LeavingARoom, AClosedSocketCreditsOnceHoweverManyDialogsAreAnswered)
     platform.fakeSockets.drop();
     platform.fakeNetwork.reachable = false;
     run(13.2);
-    // In the 2D room the socket's and the network's watchdog speak the same words, and say them once.
+    // Each cause says so once, also where the socket's and the network's watchdog speak the same words.
     const int open = openDialogs();
-    ASSERT_EQ(open, byRoom(3, 2));
+    ASSERT_EQ(open, 3);
     for (int i = 0; i < open; ++i)
         answer("yes");
     pauseAndResume();
@@ -71,7 +71,21 @@ TEST_P(LeavingARoom, AWatchdogRaisesItsNoticeAgainOnlyOnceItIsAnswered)
     EXPECT_EQ(openDialogs(), 1);
     platform.fakeNetwork.reachable = false;
     run(30);
-    EXPECT_EQ(openDialogs(), byRoom(2, 1));
+    EXPECT_EQ(openDialogs(), 2);
+}
+
+TEST_P(LeavingARoom, ANoticeWhoseSumChangesIsNotRaisedAgain)
+{
+    stake600();
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(7.2, 9.2));
+    ASSERT_EQ(openDialogs(), 1);
+    clear(kMe, "tiep");
+    run(30);
+    EXPECT_EQ(openDialogs(), 1);
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
 }
 
 TEST_P(LeavingARoom, ALostRoomOwesCarriedStakesAndWinningsButNoLostStake)
@@ -203,6 +217,9 @@ TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
     stake600();
     engine.pressBack();
     EXPECT_EQ(openDialogs(), byRoom(0, 1));
+    frame();
+    engine.pressBack();
+    EXPECT_EQ(openDialogs(), 0);
     manager->goBack();
     answer("no");
     EXPECT_THAT(leaves(), IsEmpty());
