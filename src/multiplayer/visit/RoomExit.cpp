@@ -39,6 +39,7 @@ void RoomExit::refundAndLeave(const char* request)
 void RoomExit::askToLeave()
 {
     const auto yes = [this] {
+        seats_.local().payBeforeLeaving();
         CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
         TextToSpeech::instance->StopAudio();
         leave(kLeaveRoomTerminate);
@@ -48,6 +49,7 @@ void RoomExit::askToLeave()
 
 void RoomExit::leaveForStore()
 {
+    seats_.local().payBeforeLeaving();
     TAV_GameVar::LoadStore = true;
     TextToSpeech::instance->StopAudio();
     leave(rules_.storeRequest);

@@ -5,6 +5,7 @@
 #include "core/services/CoreAdmob.h"
 #include "core/services/TextToSpeech.h"
 #include "platform/Log.h"
+#include "rewards/ladder/GameRewards.h"
 #include "table/common/BettingTable.h"
 #include "table/common/PlayerRecords.h"
 
@@ -72,6 +73,7 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 {
     cards_ = cards;
     settlement_ = ledger().decide(cards);
+    winningsCounted_ = false;
     if (!isLocalPlayer())
         return;
     table_.SetBetHistory(settlement_.stakes);
@@ -132,8 +134,19 @@ void TableSeat::credit(BetLine line)
 
 void TableSeat::countWinnings()
 {
-    if (keepsRecords())
+    if (keepsRecords() && !std::exchange(winningsCounted_, true))
         PlayerRecords::countWinnings(ledger().totalWins(), table_.keepsStatistics());
+}
+
+void TableSeat::payBeforeLeaving()
+{
+    if (!keepsRecords())
+        return;
+    for (const LineAmount& win : settlement_.winningBets)
+        credit(win.line);
+    if (!settlement_.stakes.isEmpty())
+        countWinnings();
+    GameRewards::instance->SaveRewardData();
 }
 
 bool TableSeat::isAudible() const

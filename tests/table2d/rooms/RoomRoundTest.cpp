@@ -118,7 +118,7 @@ TEST_P(RoomRound, ARoundThatOvertakesTheResultBooksItOnce)
     }
 }
 
-TEST_P(RoomRound, StakesCountOnceTheCardsDecideThemThoughThePlayerLeavesBeforeTheNextRound)
+TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCountOnce)
 {
     openTable();
     bet(kMe, "playerp", 100);
@@ -131,6 +131,9 @@ TEST_P(RoomRound, StakesCountOnceTheCardsDecideThemThoughThePlayerLeavesBeforeTh
     EXPECT_EQ(LocalPlayer::_dailybettask1, 130);
     EXPECT_EQ(GameRewards::playerStats.TBetAmt, 130);
     EXPECT_EQ(GameRewards::RewardsTaskVariable.Bet, 130);
+    EXPECT_EQ(savedBalance(), kStart - 130 + 200);
+    EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
+    EXPECT_EQ(LocalPlayer::_dailywintask1, 200);
 }
 
 TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
