@@ -1,3 +1,5 @@
+#include "core/feedback/GeneralFX.h"
+#include "core/feedback/Toast.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/AccountLookup.h"
@@ -28,6 +30,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <random>
 
@@ -445,7 +448,7 @@ private:
         before_ = LocalPlayer::balance();
         home_->OnUIButtonClick("bouns");
         home_->BounsPanel.OnUIButtonClick("bouns");
-        run(std::uniform_real_distribution<double>(0, 4)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 4)(random_)));
     }
 
     void wheel()
@@ -454,7 +457,18 @@ private:
         before_ = LocalPlayer::balance();
         home_->SpinwheelPanel.Display();
         home_->SpinwheelPanel.OnSpinButtonClicked();
-        run(std::uniform_real_distribution<double>(0, 12)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 12)(random_)));
+        if (!home_->SpinwheelPanel.prizeText.get().isEmpty())
+            expectPaidWhereTheWheelStops(drawn_);
+    }
+
+    void expectPaidWhereTheWheelStops(Chips prize)
+    {
+        // Label k stands under the pointer at 30 k degrees.
+        const SpinWheelAnimation& wheel = home_->SpinwheelPanel;
+        const int under = qRound(wheel.angle.get()) % 360 / 30;
+        EXPECT_EQ(wheel.SpinWheelText.get().value(under).toLongLong(), prize)
+            << "the wheel pays where it stops";
     }
 
     void mystery()
@@ -462,7 +476,34 @@ private:
         clock.skip(25 * 3600);
         before_ = LocalPlayer::balance();
         home_->MysterAnimationPanel.Display();
-        run(std::uniform_real_distribution<double>(0, 6)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 6)(random_)));
+    }
+
+    /// Lets the time pass, and adds up the prizes that the screen announces meanwhile.
+    Chips runAnnouncing(double seconds)
+    {
+        static const QRegularExpression won(R"(^You won \$(\d+)$)",
+                                            QRegularExpression::CaseInsensitiveOption);
+        Chips announced = 0;
+        QHash<const Popup*, bool> seen;
+        for (double left = seconds; left > 0; left -= kFrameSeconds) {
+            frame();
+            for (const PopupRow& row : GeneralFX::instance->toasts) {
+                const auto match = won.match(static_cast<const Toast*>(row.popup)->message);
+                if (match.hasMatch() && !std::exchange(seen[row.popup], true))
+                    announced += match.captured(1).toLongLong();
+            }
+        }
+        return announced;
+    }
+
+    /// What the prize has paid by the time of the kill, which is exactly what it shows, if it has shown it.
+    void noteDrawn(Chips announced)
+    {
+        drawn_ = LocalPlayer::balance() - before_;
+        if (announced > 0) {
+            EXPECT_EQ(announced, drawn_) << "the prize shown is the prize paid";
+        }
     }
 
     /// A round at one of the four tables, which the player leaves at a random moment once the cards are
@@ -599,29 +640,41 @@ private:
         takeDailyTasks();
     }
 
+    /// The prize owed is exactly the one drawn before the kill, or else the one of a whole play after the
+    /// start, as its screen announces it. So the run owes the exact sum of the prizes of its plan.
     void takeTimedPrize(Move move)
     {
-        if (move == Move::Bonus && TimedPrize::bonus(2).isDue()) {
-            home_->OnUIButtonClick("bouns");
-            home_->BounsPanel.OnUIButtonClick("bouns");
-            run(8);
-        } else if (move == Move::Wheel && TimedPrize::wheel().isDue()) {
-            home_->SpinwheelPanel.Display();
-            home_->SpinwheelPanel.OnSpinButtonClicked();
-            run(14);
-        } else if (move == Move::Mystery && TimedPrize::earliestMystery().isDue()) {
-            home_->MysterAnimationPanel.Display();
-            run(7);
+        const auto isDue = [move] {
+            return move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
+                   : move == Move::Wheel ? TimedPrize::wheel().isDue()
+                                         : TimedPrize::earliestMystery().isDue();
+        };
+        Chips prize = drawn_;
+        if (isDue()) {
+            EXPECT_EQ(drawn_, 0) << "a prize drawn is not due again";
+            const Chips start = LocalPlayer::balance();
+            Chips announced = 0;
+            if (move == Move::Bonus) {
+                home_->OnUIButtonClick("bouns");
+                home_->BounsPanel.OnUIButtonClick("bouns");
+                announced = runAnnouncing(8);
+            } else if (move == Move::Wheel) {
+                home_->SpinwheelPanel.Display();
+                home_->SpinwheelPanel.OnSpinButtonClicked();
+                announced = runAnnouncing(14);
+            } else {
+                home_->MysterAnimationPanel.Display();
+                announced = runAnnouncing(7);
+            }
+            prize = LocalPlayer::balance() - start;
+            EXPECT_EQ(announced, prize) << "the prize shown is the prize paid";
+            if (move == Move::Wheel)
+                expectPaidWhereTheWheelStops(prize);
         }
-        const Chips prize = LocalPlayer::balance() - before_;
         const QList<Chips> prizes = move == Move::Wheel ? wheelPrizes() : bonusPrizes();
         EXPECT_TRUE(prizes.contains(prize)) << "paid " << prize;
-        const bool due = move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
-                         : move == Move::Wheel ? TimedPrize::wheel().isDue()
-                                               : TimedPrize::earliestMystery().isDue();
-        EXPECT_FALSE(due) << "a prize paid is not due again";
-        if (prizes.contains(prize))
-            owed_ += prize;
+        EXPECT_FALSE(isDue()) << "a prize paid is not due again";
+        owed_ += prize;
     }
 
     std::mt19937 random_;
@@ -631,6 +684,7 @@ private:
     QByteArray accountUpload_;
     Chips accountBalance_ = 0;
     Chips before_ = 0;
+    Chips drawn_ = 0;
     QList<int> laddersOffered_;
     Chips owed_ = 10'000;
     StakeRecords stakesOwed_ = StakeRecords::now();
