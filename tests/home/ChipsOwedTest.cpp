@@ -6,6 +6,7 @@
 #include "core/socket/CoreSocket.h"
 #include "core/startup/CoreServices.h"
 #include "core/web/WebRecords.h"
+#include "engine/GameTime.h"
 #include "home/HomeSceneUIHandler.h"
 #include "multiplayer/TAV_MultiplayerScene3DManager.h"
 #include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
@@ -195,9 +196,8 @@ protected:
         case Move::Room2D: playATable(move); break;
         }
         restart();
-        if (move >= Move::Offline3D) {
-            EXPECT_EQ(StakeRecords::now(), stakesOwed_) << "the stakes in the records";
-        }
+        if (move >= Move::Offline3D)
+            expectStakesOwed();
         takeWhatIsOffered(move);
         EXPECT_EQ(LocalPlayer::balance(), owed_);
     }
@@ -512,8 +512,11 @@ private:
     void playATable(Move move)
     {
         stakesOwed_ = StakeRecords::now();
+        stakesDay_ = GameTime::now().date();
         const bool offline = move == Move::Offline3D || move == Move::Offline2D;
         const bool in3D = move == Move::Offline3D || move == Move::Room3D;
+        // One round is far from a new level, whose bonus the tables' own tests count.
+        LocalPlayer::setLevelProgress(0);
         // As the lobby leaves them for the table.
         TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
         TAV_GameVar::joinedUpperLimit = 10'000;
@@ -569,6 +572,14 @@ private:
         run(0.5);
         ASSERT_EQ(engine.scenes().name(), "HomeScene");
         finishAtHome();
+    }
+
+    void expectStakesOwed()
+    {
+        // A new day's tasks begin with nothing staked.
+        if (GameTime::now().date() != stakesDay_)
+            stakesOwed_.daily = 0;
+        EXPECT_EQ(StakeRecords::now(), stakesOwed_) << "the stakes in the records";
     }
 
     /// Seats the player in a room of two, where the server echoes the player's stake and deals.
@@ -688,6 +699,7 @@ private:
     QList<int> laddersOffered_;
     Chips owed_ = 10'000;
     StakeRecords stakesOwed_ = StakeRecords::now();
+    QDate stakesDay_;
 };
 
 } // namespace
