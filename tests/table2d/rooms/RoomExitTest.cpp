@@ -231,6 +231,25 @@ TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
     EXPECT_EQ(LocalPlayer::balance(), 9400);
 }
 
+TEST_P(LeavingARoom, TheBackKeyClosesWhatIsOverTheTableBeforeItAsks)
+{
+    stake600();
+    manager->privateRoom->FriendListPanel = true;
+    table->history.Display();
+    const auto back = [this] {
+        frame();
+        engine.pressBack();
+    };
+    back();
+    // The 3D room does not answer the back key.
+    EXPECT_EQ(manager->privateRoom->FriendListPanel.get(), byRoom(true, false));
+    back();
+    EXPECT_EQ(table->history.isActive(), byRoom(true, false));
+    EXPECT_EQ(openDialogs(), 0);
+    back();
+    EXPECT_EQ(openDialogs(), byRoom(0, 1));
+}
+
 TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)
 {
     stake600();
