@@ -157,8 +157,6 @@ class ChipsOwed : public GameTest {
 protected:
     ChipsOwed() : GameTest(LongRun::seed()), random_(LongRun::seed())
     {
-        for (const char* table : {"OfflineScene3D", "MultiplayerScene3D"})
-            engine.scenes().add<Component>(table);
         engine.scenes().add<Component>("HomeScene");
         engine.scenes().add<Offline3DScene>("OfflineScene3D");
         engine.scenes().add<Room3DScene>("MultiplayerScene3D");
