@@ -210,6 +210,10 @@ TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCoun
     EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
                                "You don't have enough internet speed to play game."));
     EXPECT_EQ(openDialogs(), 2);
+    // Four more count to the end of the visit again, which is already being said.
+    for (int late = 0; late < 4; ++late)
+        stamp(4);
+    EXPECT_EQ(openDialogs(), 2);
 }
 
 TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
