@@ -15,6 +15,16 @@
 HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
 {
     Instance = this;
+    for (Component* panel : std::initializer_list<Component*>{
+             &SinglePlayerPanel, &MultiplayerPanel, &TournmentPanel, &privateRoomPanel, &StatisticsPanel,
+             &DailyTaskPanel, &GiftPanel, &RankPanel, &BounsPanel, &SpinwheelPanel, &MysterAnimationPanel,
+             &StorePanel, &RulesPanel, &Feedbackpanel, &SettingsPanel, &loginPanel}) {
+        connect(panel, &Component::activeChanged, this, [this, panel] {
+            shownPanels_.removeAll(panel);
+            if (panel->isActive())
+                shownPanels_.append(panel);
+        });
+    }
 }
 
 void HomeSceneUIHandler::onStart()
@@ -99,8 +109,9 @@ Routine HomeSceneUIHandler::CheckAndSetLobbyBtnSprites()
     for (;;) {
         online = CoreSocket::CheckNetwork() || CoreSocket::instance->IsConnectionOpen();
         if (!online && (MultiplayerPanel.isActive() || TournmentPanel.isActive()) &&
-            !GeneralFX::instance->isShowing(disconnected)) {
-            GeneralFX::instance->ShowNonDestroyDialog(disconnected, [this] { hideOnlineLobbies(); });
+            !disconnectedNotice_.isOpen()) {
+            disconnectedNotice_.hold(
+                GeneralFX::instance->ShowNonDestroyDialog(disconnected, [this] { hideOnlineLobbies(); }));
         }
         co_await seconds(1.5);
     }
@@ -174,18 +185,15 @@ bool HomeSceneUIHandler::onBack()
 
 void HomeSceneUIHandler::goBack()
 {
-    const std::initializer_list<HomePanel*> panels{&BounsPanel,    &StorePanel,      &GiftPanel,
-                                                   &RulesPanel,    &RankPanel,       &SettingsPanel,
-                                                   &Feedbackpanel, &StatisticsPanel, &DailyTaskPanel};
-    if (std::ranges::none_of(panels, &Component::isActive)) {
-        GeneralFX::instance->ShowDialog(
-            "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});
-        return;
-    }
-    for (HomePanel* panel : panels) {
-        if (panel->isActive())
-            panel->Hide();
-    }
+    // The newest panel is the one in front; a popup over it has had the key already. The wheel closes
+    // only while it may be cancelled, and the mystery gift not at all: over them the player is asked.
+    Component* front = shownPanels_.isEmpty() ? nullptr : shownPanels_.last();
+    if (front == &SpinwheelPanel && SpinwheelPanel.canCancel)
+        return SpinwheelPanel.CancelSpinWheel();
+    if (auto* panel = qobject_cast<HomePanel*>(front))
+        return panel->Hide();
+    GeneralFX::instance->ShowDialog(
+        "Are you sure you want to exit?", false, [this] { exitGame(); }, [] {});
 }
 
 void HomeSceneUIHandler::save()

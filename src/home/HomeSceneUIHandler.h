@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HomeLink.h"
+#include "core/feedback/Popup.h"
 #include "home/lobbies/HomeSceneMultiplayerLobby.h"
 #include "home/lobbies/HomeScenePrivateRoom.h"
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"
@@ -91,4 +92,9 @@ private:
     bool isBonusDue();
     void goBack();
     void exitGame();
+
+    /// The 1.5 s check's own notice, raised again only once it has closed.
+    PopupHandle disconnectedNotice_;
+    /// The panels that are open, in the order they opened, which the back key closes the newest first.
+    QList<Component*> shownPanels_;
 };

@@ -1,8 +1,15 @@
+#include "core/feedback/GeneralFX.h"
+#include "core/feedback/Toast.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
 #include "core/services/AccountLookup.h"
+#include "core/socket/CoreSocket.h"
 #include "core/startup/CoreServices.h"
 #include "core/web/WebRecords.h"
+#include "engine/GameTime.h"
 #include "home/HomeSceneUIHandler.h"
+#include "multiplayer/TAV_MultiplayerScene3DManager.h"
+#include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "rewards/prizes/LevelPrizeTable.h"
@@ -10,9 +17,21 @@
 #include "rewards/tasks/DailyTaskSlot.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
+#include "table/offline/OfflineBotSimulation.h"
+#include "table/offline/OfflineScene3DManager.h"
+#include "table/offline/OfflineScene3DPlayer.h"
+#include "table/offline/OfflineScene3DTable.h"
+#include "table/stage/OfflineScene3DUIHandler.h"
+#include "table2d/display/MultiplayerSceneUIHandler.h"
+#include "table2d/display/OfflineBaccaratUIHandler.h"
+#include "table2d/offline/OfflineBaccaratPlayer.h"
+#include "table2d/offline/OfflineBaccaratTable.h"
+#include "table2d/offline/OfflineSceneManager.h"
+#include "table2d/room/MultiplayerSceneManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <random>
 
@@ -49,17 +68,74 @@ enum class Move {
     DailyTask,
     Bonus,
     Wheel,
-    Mystery
+    Mystery,
+    Offline3D,
+    Room3D,
+    Offline2D,
+    Room2D
 };
-constexpr int kMoves = 12;
+constexpr int kMoves = 16;
 
 QString nameOf(Move move, Ending ending)
 {
-    static const QStringList moves{"send",  "ask",    "collect",    "restore", "logout", "purchase",
-                                   "video", "ladder", "daily task", "bonus",   "wheel",  "mystery"};
+    static const QStringList moves{"send",     "ask",     "collect",    "restore", "logout", "purchase",
+                                   "video",    "ladder",  "daily task", "bonus",   "wheel",  "mystery",
+                                   "3D table", "3D room", "2D table",   "2D room"};
     static const QStringList endings{"accepted", "network error", "HTTP 500",
                                      "refused",  "cut short",     "killed"};
     return moves[int(move)] + ", " + endings[int(ending)];
+}
+
+// The four tables, each as its scene holds it.
+struct Offline3DScene : Component {
+    using Component::Component;
+    OfflineScene3DTable table{this};
+    OfflineBotSimulation bot{this, table};
+    OfflineScene3DPlayer seat{this, table, bot};
+    OfflineScene3DUIHandler presentation{this, table};
+    OfflineScene3DManager manager{this, table, seat, bot, presentation};
+};
+
+struct Offline2DScene : Component {
+    using Component::Component;
+    OfflineBaccaratTable table{this};
+    OfflineBaccaratPlayer seat{this, table};
+    OfflineBaccaratUIHandler presentation{this, table};
+    OfflineSceneManager manager{this, table, seat, presentation};
+};
+
+struct Room3DScene : Component {
+    using Component::Component;
+    TAV_MultiplayerScene3DTable table{this};
+    TAV_MultiplayerScene3DUIHandler presentation{this, table};
+    TAV_MultiplayerScene3DManager manager{this, table, presentation};
+};
+
+struct Room2DScene : Component {
+    using Component::Component;
+    MultiplayerSceneTable table{this};
+    MultiplayerSceneUIHandler presentation{this, table};
+    MultiplayerSceneManager manager{this, table, presentation};
+};
+
+/// The stakes that the records hold: the daily task's, and the statistics' and the ladder's.
+struct StakeRecords {
+    Chips daily = 0;
+    Chips statistics = 0;
+    Chips ladder = 0;
+
+    static StakeRecords now()
+    {
+        return {LocalPlayer::_dailybettask1, GameRewards::playerStats.TBetAmt,
+                GameRewards::RewardsTaskVariable.Bet};
+    }
+    bool operator==(const StakeRecords&) const = default;
+};
+
+void PrintTo(const StakeRecords& records, std::ostream* out)
+{
+    *out << "daily " << records.daily << ", statistics " << records.statistics << ", ladder "
+         << records.ladder;
 }
 
 /// The lists of values that a timed prize can pay, in chips.
@@ -81,8 +157,11 @@ class ChipsOwed : public GameTest {
 protected:
     ChipsOwed() : GameTest(LongRun::seed()), random_(LongRun::seed())
     {
-        for (const char* table : {"OfflineScene3D", "MultiplayerScene3D"})
-            engine.scenes().add<Component>(table);
+        engine.scenes().add<Component>("HomeScene");
+        engine.scenes().add<Offline3DScene>("OfflineScene3D");
+        engine.scenes().add<Room3DScene>("MultiplayerScene3D");
+        engine.scenes().add<Offline2DScene>("OfflineScene2D");
+        engine.scenes().add<Room2DScene>("MultiplayerScene2D");
         LocalPlayer::_serverID = "7";
         LocalPlayer::_name = "Ada";
         LocalPlayer::_facebookID = "11";
@@ -109,8 +188,14 @@ protected:
         case Move::Bonus: bonus(); break;
         case Move::Wheel: wheel(); break;
         case Move::Mystery: mystery(); break;
+        case Move::Offline3D:
+        case Move::Room3D:
+        case Move::Offline2D:
+        case Move::Room2D: playATable(move); break;
         }
         restart();
+        if (move >= Move::Offline3D)
+            expectStakesOwed();
         takeWhatIsOffered(move);
         EXPECT_EQ(LocalPlayer::balance(), owed_);
     }
@@ -361,7 +446,7 @@ private:
         before_ = LocalPlayer::balance();
         home_->OnUIButtonClick("bouns");
         home_->BounsPanel.OnUIButtonClick("bouns");
-        run(std::uniform_real_distribution<double>(0, 4)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 4)(random_)));
     }
 
     void wheel()
@@ -370,7 +455,18 @@ private:
         before_ = LocalPlayer::balance();
         home_->SpinwheelPanel.Display();
         home_->SpinwheelPanel.OnSpinButtonClicked();
-        run(std::uniform_real_distribution<double>(0, 12)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 12)(random_)));
+        if (!home_->SpinwheelPanel.prizeText.get().isEmpty())
+            expectPaidWhereTheWheelStops(drawn_);
+    }
+
+    void expectPaidWhereTheWheelStops(Chips prize)
+    {
+        // Label k stands under the pointer at 30 k degrees.
+        const SpinWheelAnimation& wheel = home_->SpinwheelPanel;
+        const int under = qRound(wheel.angle.get()) % 360 / 30;
+        EXPECT_EQ(wheel.SpinWheelText.get().value(under).toLongLong(), prize)
+            << "the wheel pays where it stops";
     }
 
     void mystery()
@@ -378,7 +474,155 @@ private:
         clock.skip(25 * 3600);
         before_ = LocalPlayer::balance();
         home_->MysterAnimationPanel.Display();
-        run(std::uniform_real_distribution<double>(0, 6)(random_));
+        noteDrawn(runAnnouncing(std::uniform_real_distribution<double>(0, 6)(random_)));
+    }
+
+    /// Lets the time pass, and adds up the prizes that the screen announces meanwhile.
+    Chips runAnnouncing(double seconds)
+    {
+        static const QRegularExpression won(R"(^You won \$(\d+)$)",
+                                            QRegularExpression::CaseInsensitiveOption);
+        Chips announced = 0;
+        QHash<const Popup*, bool> seen;
+        for (double left = seconds; left > 0; left -= kFrameSeconds) {
+            frame();
+            for (const PopupRow& row : GeneralFX::instance->toasts) {
+                const auto match = won.match(static_cast<const Toast*>(row.popup)->message);
+                if (match.hasMatch() && !std::exchange(seen[row.popup], true))
+                    announced += match.captured(1).toLongLong();
+            }
+        }
+        return announced;
+    }
+
+    /// What the prize has paid by the time of the kill, which is exactly what it shows, if it has shown it.
+    void noteDrawn(Chips announced)
+    {
+        drawn_ = LocalPlayer::balance() - before_;
+        if (announced > 0) {
+            EXPECT_EQ(announced, drawn_) << "the prize shown is the prize paid";
+        }
+    }
+
+    /// A round at one of the four tables, which the player leaves at a random moment once the cards are
+    /// dealt. The stakes are gone and the winnings that the cards decide are owed, whenever the player
+    /// leaves; the stakes count once in the records.
+    void playATable(Move move)
+    {
+        stakesOwed_ = StakeRecords::now();
+        stakesDay_ = GameTime::now().date();
+        const bool offline = move == Move::Offline3D || move == Move::Offline2D;
+        const bool in3D = move == Move::Offline3D || move == Move::Room3D;
+        // One round is far from a new level, whose bonus the tables' own tests count.
+        LocalPlayer::setLevelProgress(0);
+        // As the lobby leaves them for the table.
+        TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
+        TAV_GameVar::joinedUpperLimit = 10'000;
+        // Leaving home ends its screen, as the home scene ends; the way back starts a new one.
+        home_->destroy();
+        frame();
+        const QString scene = QString(offline ? "OfflineScene" : "MultiplayerScene") + (in3D ? "3D" : "2D");
+        Scenes::load(scene);
+        run(0.5);
+        Component* tables = engine.scenes().scene();
+        ASSERT_EQ(engine.scenes().name(), scene);
+
+        TableSeat* seat = nullptr;
+        std::function<void()> leave;
+        const Chips chip = offline ? 10 : 100;
+        const int chips = std::uniform_int_distribution<int>(1, 5)(random_);
+        const Chips stake = std::min<Chips>(chips * chip, LocalPlayer::balance() / chip * chip);
+        if (stake <= 0)
+            return finishAtHome();
+        const QString spot =
+            std::array{"playerp", "bankerp", "tiep"}[std::uniform_int_distribution<int>(0, 2)(random_)];
+        if (offline) {
+            auto stakeAndDeal = [&](auto& at) {
+                seat = &at.seat;
+                for (Chips staked = 0; staked < stake; staked += chip)
+                    at.table.OnLineClicked(spot);
+                at.manager.ON_DICE_ROLL();
+                leave = [&at] { at.manager.goBack(); };
+            };
+            in3D ? stakeAndDeal(*static_cast<Offline3DScene*>(tables))
+                 : stakeAndDeal(*static_cast<Offline2DScene*>(tables));
+        } else {
+            auto seatStakeAndDeal = [&](auto& at) {
+                seat = at.manager.seat(kLocalSeat);
+                leave = [&at] { at.manager.goBack(); };
+            };
+            in3D ? seatStakeAndDeal(*static_cast<Room3DScene*>(tables))
+                 : seatStakeAndDeal(*static_cast<Room2DScene*>(tables));
+            playARoomRound(in3D, spot, stake);
+        }
+        ASSERT_NE(seat, nullptr);
+        const Settlement& settlement = seat->settlement();
+        ASSERT_EQ(settlement.stakes.total(), stake);
+        owed_ = owed_ - stake + settlement.winningBets.total();
+        stakesOwed_.daily += stake;
+        if (move != Move::Offline2D) {
+            stakesOwed_.statistics += stake;
+            stakesOwed_.ladder += stake;
+        }
+        run(std::uniform_real_distribution<double>(0, 20)(random_));
+        leave();
+        answer("yes");
+        run(0.5);
+        ASSERT_EQ(engine.scenes().name(), "HomeScene");
+        finishAtHome();
+    }
+
+    void expectStakesOwed()
+    {
+        // A new day's tasks begin with nothing staked.
+        if (GameTime::now().date() != stakesDay_)
+            stakesOwed_.daily = 0;
+        EXPECT_EQ(StakeRecords::now(), stakesOwed_) << "the stakes in the records";
+    }
+
+    /// Seats the player in a room of two, where the server echoes the player's stake and deals.
+    void playARoomRound(bool in3D, const QString& spot, Chips stake)
+    {
+        CoreSocket::instance->connectUnlessConnecting();
+        ASSERT_TRUE(runUntil([] { return CoreSocket::instance->IsConnectionOpen(); }, 5));
+        const auto feed = [this](const QString& type, const auto& record) {
+            platform.fakeSockets.feed(type, record);
+            frame();
+        };
+        const QString me = LocalPlayer::_serverID;
+        const auto player = [](const QString& token, Chips balance) {
+            return ZoResponse::ServerPlayer{.server_id = token,
+                                            .token = token,
+                                            .balance = balance,
+                                            .fb_id = "fb" + token,
+                                            .name = token,
+                                            .level = 1};
+        };
+        ZoResponse::TableInfo info;
+        info.chips = {100, 500, 1000, 2000};
+        info.card = "2";
+        info.players = {player(me, LocalPlayer::balance()), player("A", 10'000)};
+        feed("table_info", info);
+        feed(in3D ? "round_started" : "ROUND_STARTED", ZoResponse::ZoServerBaseResponse{});
+        run(2);
+        feed(in3D ? "player_bet" : "BACCARAT_BET", ZoResponse::BaccaratBet{{}, player(me, 0), spot, stake});
+        static const std::array<QStringList, 3> deals{QStringList{"c4", "d5", "00", "h1", "s2", "00"},
+                                                      QStringList{"h1", "s2", "00", "c4", "d5", "00"},
+                                                      QStringList{"c3", "d4", "00", "h2", "s5", "00"}};
+        feed("DICE_ROLLED",
+             ZoResponse::RoundFinishedMark{{}, deals[std::uniform_int_distribution<int>(0, 2)(random_)]});
+    }
+
+    /// Back at home, whose screen starts again.
+    void finishAtHome()
+    {
+        if (engine.scenes().name() != "HomeScene") {
+            Scenes::load("HomeScene");
+            frame();
+        }
+        home_ = &spawn<HomeSceneUIHandler>();
+        frame();
+        serve();
     }
 
     /// After the start the player collects what is listed, takes what is due, and plays what was cut off.
@@ -405,29 +649,41 @@ private:
         takeDailyTasks();
     }
 
+    /// The prize owed is exactly the one drawn before the kill, or else the one of a whole play after the
+    /// start, as its screen announces it. So the run owes the exact sum of the prizes of its plan.
     void takeTimedPrize(Move move)
     {
-        if (move == Move::Bonus && TimedPrize::bonus(2).isDue()) {
-            home_->OnUIButtonClick("bouns");
-            home_->BounsPanel.OnUIButtonClick("bouns");
-            run(8);
-        } else if (move == Move::Wheel && TimedPrize::wheel().isDue()) {
-            home_->SpinwheelPanel.Display();
-            home_->SpinwheelPanel.OnSpinButtonClicked();
-            run(14);
-        } else if (move == Move::Mystery && TimedPrize::earliestMystery().isDue()) {
-            home_->MysterAnimationPanel.Display();
-            run(7);
+        const auto isDue = [move] {
+            return move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
+                   : move == Move::Wheel ? TimedPrize::wheel().isDue()
+                                         : TimedPrize::earliestMystery().isDue();
+        };
+        Chips prize = drawn_;
+        if (isDue()) {
+            EXPECT_EQ(drawn_, 0) << "a prize drawn is not due again";
+            const Chips start = LocalPlayer::balance();
+            Chips announced = 0;
+            if (move == Move::Bonus) {
+                home_->OnUIButtonClick("bouns");
+                home_->BounsPanel.OnUIButtonClick("bouns");
+                announced = runAnnouncing(8);
+            } else if (move == Move::Wheel) {
+                home_->SpinwheelPanel.Display();
+                home_->SpinwheelPanel.OnSpinButtonClicked();
+                announced = runAnnouncing(14);
+            } else {
+                home_->MysterAnimationPanel.Display();
+                announced = runAnnouncing(7);
+            }
+            prize = LocalPlayer::balance() - start;
+            EXPECT_EQ(announced, prize) << "the prize shown is the prize paid";
+            if (move == Move::Wheel)
+                expectPaidWhereTheWheelStops(prize);
         }
-        const Chips prize = LocalPlayer::balance() - before_;
         const QList<Chips> prizes = move == Move::Wheel ? wheelPrizes() : bonusPrizes();
         EXPECT_TRUE(prizes.contains(prize)) << "paid " << prize;
-        const bool due = move == Move::Bonus   ? TimedPrize::bonus(2).isDue()
-                         : move == Move::Wheel ? TimedPrize::wheel().isDue()
-                                               : TimedPrize::earliestMystery().isDue();
-        EXPECT_FALSE(due) << "a prize paid is not due again";
-        if (prizes.contains(prize))
-            owed_ += prize;
+        EXPECT_FALSE(isDue()) << "a prize paid is not due again";
+        owed_ += prize;
     }
 
     std::mt19937 random_;
@@ -437,8 +693,11 @@ private:
     QByteArray accountUpload_;
     Chips accountBalance_ = 0;
     Chips before_ = 0;
+    Chips drawn_ = 0;
     QList<int> laddersOffered_;
     Chips owed_ = 10'000;
+    StakeRecords stakesOwed_ = StakeRecords::now();
+    QDate stakesDay_;
 };
 
 } // namespace

@@ -223,6 +223,50 @@ TEST_F(HomeScreen, TheDisconnectionIsToldOnceWhileItsDialogIsOpen)
     EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
 }
 
+TEST_F(HomeScreen, TheBackKeyClosesWhatIsInFrontFirst)
+{
+    const auto back = [this] {
+        frame();
+        engine.pressBack();
+    };
+    // A first start, under the choice of login; panels opened later are in front of it.
+    ASSERT_TRUE(home.loginPanel.isActive());
+    home.OnUIButtonClick("settings");
+    home.SettingsPanel.OnUIButtonClick("rules");
+    home.OnUIButtonClick("moregames");
+    GeneralFX::instance->ShowRatingPopUp();
+    back();
+    EXPECT_TRUE(GeneralFX::instance->ratings.isEmpty());
+    EXPECT_FALSE(GeneralFX::instance->moreGames.isEmpty());
+    back();
+    EXPECT_TRUE(GeneralFX::instance->moreGames.isEmpty());
+    EXPECT_TRUE(home.RulesPanel.isActive());
+    back();
+    EXPECT_FALSE(home.RulesPanel.isActive());
+    EXPECT_TRUE(home.SettingsPanel.isActive());
+    back();
+    EXPECT_FALSE(home.SettingsPanel.isActive());
+    EXPECT_EQ(dialog(), "");
+
+    // The lobbies and the wheel close too, and only then is the player asked to leave.
+    home.OnUIButtonClick("spinwheel");
+    home.OnUIButtonClick("singleplayer");
+    ASSERT_TRUE(home.SpinwheelPanel.isActive());
+    back();
+    EXPECT_FALSE(home.SinglePlayerPanel.isActive());
+    back();
+    EXPECT_TRUE(runUntil([this] { return !home.SpinwheelPanel.isActive(); }, 3));
+    EXPECT_TRUE(home.loginPanel.isActive());
+    back();
+    EXPECT_FALSE(home.loginPanel.isActive());
+    EXPECT_EQ(dialog(), "");
+    back();
+    EXPECT_EQ(dialog(), "Are you sure you want to exit?");
+    // A second press answers the question rather than asking it again.
+    back();
+    EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
+}
+
 TEST_F(HomeScreen, SettingsSaysLoggedOutOnlyOnceTheAccountIsLeft)
 {
     LocalPlayer::_facebookID = "11";

@@ -7,6 +7,12 @@ void ExitDialog::SetCallbacks(Callback yes, Callback no)
     onNoClicked = std::move(no);
 }
 
+bool ExitDialog::onBack()
+{
+    OnButtonClick(hasNoButton ? "no" : "yes");
+    return true;
+}
+
 void ExitDialog::OnButtonClick(const QString& btn)
 {
     if (!isActive() || (btn != "yes" && btn != "no"))

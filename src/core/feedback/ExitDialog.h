@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE void OnButtonClick(const QString& btn);
 
 private:
+    /// The back key answers no, or OK where that is the only button.
+    bool onBack() override;
+
     Callback onYesClicked;
     Callback onNoClicked;
 };

@@ -88,31 +88,27 @@ ExitDialog& GeneralFX::openDialog(const QString& message, Callback onYesClicked,
     return dialog;
 }
 
-void GeneralFX::ShowDialog(const QString& message, bool useEmptyDialog, Callback onYesClicked,
-                           Callback onNoClicked)
+ExitDialog& GeneralFX::ShowDialog(const QString& message, bool useEmptyDialog, Callback onYesClicked,
+                                  Callback onNoClicked)
 {
     ExitDialog& dialog = openDialog(message, std::move(onYesClicked), std::move(onNoClicked));
     dialog.look = useEmptyDialog ? ExitDialog::Empty : ExitDialog::Plain;
     dialog.closeAfter(kDialogSeconds);
+    return dialog;
 }
 
-void GeneralFX::ShowFacebookDialog(const QString& message, Callback onYesClicked, Callback onNoClicked)
+ExitDialog& GeneralFX::ShowFacebookDialog(const QString& message, Callback onYesClicked, Callback onNoClicked)
 {
     ExitDialog& dialog = openDialog(message, std::move(onYesClicked), std::move(onNoClicked));
     dialog.look = ExitDialog::Facebook;
     dialog.closeAfter(kDialogSeconds);
+    return dialog;
 }
 
-void GeneralFX::ShowNonDestroyDialog(const QString& message, Callback onYesClicked, Callback onNoClicked)
+ExitDialog& GeneralFX::ShowNonDestroyDialog(const QString& message, Callback onYesClicked,
+                                            Callback onNoClicked)
 {
-    openDialog(message, std::move(onYesClicked), std::move(onNoClicked));
-}
-
-bool GeneralFX::isShowing(const QString& message) const
-{
-    return std::ranges::any_of(dialogs, [&](PopupRow open) {
-        return static_cast<const ExitDialog*>(open.popup)->message == message;
-    });
+    return openDialog(message, std::move(onYesClicked), std::move(onNoClicked));
 }
 
 void GeneralFX::ShowNoInternetPopUp()

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/feedback/Popup.h"
+#include "core/feedback/ExitDialog.h"
 
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
-
-class ExitDialog;
 
 /// A row of one of the lists of open popups.
 struct PopupRow {
@@ -50,16 +48,17 @@ public:
 
     // A dialog without a no callback has a single OK button, which runs the yes callback.
 
+    // Each returns its dialog, which a raiser may hold (PopupHandle) to know when it has closed. The
+    // popups that the back key closes, the newest first, are the dialogs, the rating and "More games".
+
     /// Goes away after 7 s if nobody answers.
-    void ShowDialog(const QString& message, bool useEmptyDialog, Callback onYesClicked,
-                    Callback onNoClicked = {});
-    void ShowFacebookDialog(const QString& message, Callback onYesClicked, Callback onNoClicked = {});
+    ExitDialog& ShowDialog(const QString& message, bool useEmptyDialog, Callback onYesClicked,
+                           Callback onNoClicked = {});
+    ExitDialog& ShowFacebookDialog(const QString& message, Callback onYesClicked, Callback onNoClicked = {});
 
     /// Stays until it is answered.
-    void ShowNonDestroyDialog(const QString& message, Callback onYesClicked, Callback onNoClicked = {});
-
-    /// Whether a dialog with this message is open, so that a check that runs again and again can say it once.
-    bool isShowing(const QString& message) const;
+    ExitDialog& ShowNonDestroyDialog(const QString& message, Callback onYesClicked,
+                                     Callback onNoClicked = {});
 
     void ShowNoInternetPopUp();
     void ShowLvlUnlockpop();

@@ -15,6 +15,12 @@ MoreGamesPop::MoreGamesPop(Component* parent) : Popup(parent)
     titles = gameTitles;
 }
 
+bool MoreGamesPop::onBack()
+{
+    close();
+    return true;
+}
+
 void MoreGamesPop::OnAppIconClick(const QString& name)
 {
     const QString key = name.toLower();

@@ -16,4 +16,8 @@ public:
 
     /// Takes a game's key or "ok", in any case.
     Q_INVOKABLE void OnAppIconClick(const QString& name);
+
+private:
+    /// The back key closes it, as its OK button does.
+    bool onBack() override;
 };

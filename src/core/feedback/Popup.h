@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <QPointer>
+
 /// Something that GeneralFX shows above the scene until it closes.
 class Popup : public Component {
     Q_OBJECT
@@ -18,4 +20,15 @@ signals:
 
 private:
     Routine waitAndClose(double delay);
+};
+
+/// A raiser's hold on the popup it has raised. A check that runs again and again raises its notice
+/// anew only once its own has closed, whatever any other popup says.
+class PopupHandle {
+public:
+    bool isOpen() const { return popup_ && popup_->isActive(); }
+    void hold(Popup& popup) { popup_ = &popup; }
+
+private:
+    QPointer<Popup> popup_;
 };

@@ -23,6 +23,12 @@ void RatingPop::onYesClick()
     Platform::get().browser->open(Platform::get().config.storePage);
 }
 
+bool RatingPop::onBack()
+{
+    onNoClick();
+    return true;
+}
+
 void RatingPop::onNoClick()
 {
     playClick();

@@ -17,4 +17,8 @@ public:
     Q_INVOKABLE void onNoClick();
     Q_INVOKABLE void onDontAskAgain();
     Q_INVOKABLE void onEmojiClick(int EmojiIndex);
+
+private:
+    /// The back key says no.
+    bool onBack() override;
 };

@@ -157,8 +157,7 @@ void RoomSeat::completePayout()
         return;
     for (const LineAmount& win : settlement().winningBets)
         credit(win.line);
-    if (keepsProfile())
-        countWinnings();
+    countWinnings();
     ledger_.finishPayout();
 }
 

@@ -48,6 +48,7 @@ private:
 
     void onPause() override;
     void publishBalance() override;
+    bool keepsRecords() const override { return keepsProfile(); }
 
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }

@@ -13,16 +13,10 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 {
 }
 
-void RoomExit::showLoss(const LossNotice& notice)
+ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 {
-    GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
-                                              [this, notice] { refundAndLeave(notice.request); });
-}
-
-void RoomExit::showLossUnlessShowing(const LossNotice& notice)
-{
-    if (!GeneralFX::instance->isShowing(lossText(notice)))
-        showLoss(notice);
+    return GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
+                                                     [this, notice] { refundAndLeave(notice.request); });
 }
 
 QString RoomExit::lossText(const LossNotice& notice) const
@@ -45,6 +39,7 @@ void RoomExit::refundAndLeave(const char* request)
 void RoomExit::askToLeave()
 {
     const auto yes = [this] {
+        seats_.local().payBeforeLeaving();
         CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
         TextToSpeech::instance->StopAudio();
         leave(kLeaveRoomTerminate);
@@ -54,6 +49,7 @@ void RoomExit::askToLeave()
 
 void RoomExit::leaveForStore()
 {
+    seats_.local().payBeforeLeaving();
     TAV_GameVar::LoadStore = true;
     TextToSpeech::instance->StopAudio();
     leave(rules_.storeRequest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feedback/ExitDialog.h"
 #include "engine/Component.h"
 #include "multiplayer/RoomRules.h"
 
@@ -14,10 +15,7 @@ public:
     RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules);
 
     /// Says that the room is lost. The dialog's OK pays and leaves.
-    void showLoss(const LossNotice& notice);
-    /// The same, unless that dialog is already open, so that a watchdog which keeps finding the room lost
-    /// says so once.
-    void showLossUnlessShowing(const LossNotice& notice);
+    ExitDialog& showLoss(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();
     /// Tells the server, if there is a request, and goes home. Only the first call counts.

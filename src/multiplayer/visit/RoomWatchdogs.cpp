@@ -54,7 +54,7 @@ Routine RoomWatchdogs::ConnectionTracker()
         if (CoreSocket::instance->IsConnectionOpen())
             continue;
         platformLog("pop check socket popup");
-        stopClockAndShowOnce(rules_.socketClosed);
+        stopClockAndShowOnce(rules_.socketClosed, socketNotice_);
         co_await realSeconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -68,7 +68,7 @@ Routine RoomWatchdogs::InternetConnectionTracker()
         co_await seconds(rules_.networkGraceSeconds);
         if (CoreSocket::CheckNetwork())
             continue;
-        stopClockAndShowOnce(rules_.networkLost);
+        stopClockAndShowOnce(rules_.networkLost, networkNotice_);
         co_await seconds(kPauseAfterNoticeSeconds);
     }
 }
@@ -96,12 +96,15 @@ void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
         return;
     }
     // The player record that draws these stamps goes out every few seconds, so one notice says it for all.
-    if (!GeneralFX::instance->isShowing(rules_.slowConnection))
-        GeneralFX::instance->ShowNonDestroyDialog(rules_.slowConnection, [] {});
+    if (!slowNotice_.isOpen())
+        slowNotice_.hold(GeneralFX::instance->ShowNonDestroyDialog(rules_.slowConnection, [] {}));
     if (++SlowTimeCount < kSlowStampsToLeave)
         return;
     SlowTimeCount = 0;
-    GeneralFX::instance->ShowNonDestroyDialog(rules_.tooSlow, [this] { exit_.leave(kLeaveRoomTerminate); });
+    if (!tooSlowNotice_.isOpen()) {
+        tooSlowNotice_.hold(GeneralFX::instance->ShowNonDestroyDialog(
+            rules_.tooSlow, [this] { exit_.leave(kLeaveRoomTerminate); }));
+    }
 }
 
 void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
@@ -110,8 +113,9 @@ void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
     exit_.showLoss(notice);
 }
 
-void RoomWatchdogs::stopClockAndShowOnce(const LossNotice& notice)
+void RoomWatchdogs::stopClockAndShowOnce(const LossNotice& notice, PopupHandle& own)
 {
     clock_.clocking = false;
-    exit_.showLossUnlessShowing(notice);
+    if (!own.isOpen())
+        own.hold(exit_.showLoss(notice));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feedback/Popup.h"
 #include "engine/Component.h"
 #include "multiplayer/RoomRules.h"
 
@@ -28,12 +29,19 @@ private:
     void OnGameOver();
     void OnTimeStamp(const ZoResponse::TimeStamp& message);
     void stopClockAndShow(const LossNotice& notice);
-    /// For the watchdogs that look again and again: a notice that is still open is not raised again.
-    void stopClockAndShowOnce(const LossNotice& notice);
+    /// For the watchdogs that look again and again: while the watchdog's own notice is open, it is not
+    /// raised again.
+    void stopClockAndShowOnce(const LossNotice& notice, PopupHandle& own);
 
     const RoomTable& table_;
     RoomClock& clock_;
     RoomExit& exit_;
     const RoomRules& rules_;
     int SlowTimeCount = 0;
+
+    // Each watchdog's own notice.
+    PopupHandle socketNotice_;
+    PopupHandle networkNotice_;
+    PopupHandle slowNotice_;
+    PopupHandle tooSlowNotice_;
 };

@@ -6,7 +6,6 @@
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
 #include "platform/Log.h"
-#include "table/common/PlayerRecords.h"
 #include "table/common/TableSeat.h"
 
 namespace {
@@ -45,7 +44,7 @@ void BettingTable::SetValidChips(const TableChips& chips)
 void BettingTable::RestTable()
 {
     felt.reset();
-    PlayerRecords::countStakes(std::exchange(TotalBets, 0), rules_.keepsStatistics);
+    TotalBets = 0;
     clearingall = playerLost = false;
     ShowBetBox = true;
     selectPreviousChip();

@@ -34,7 +34,7 @@ public:
 
     void SetValidChips(const TableChips& chips);
     const TableChips& chips() const { return rack.chips(); }
-    /// Empties the felt and counts the finished round's stakes. Seats start their round after this.
+    /// Empties the felt for a new round. Seats start their round after this.
     void RestTable();
     void SetBetHistory(const BetMap& stakes) { betHistory = stakes; }
 

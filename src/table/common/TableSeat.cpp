@@ -5,6 +5,7 @@
 #include "core/services/CoreAdmob.h"
 #include "core/services/TextToSpeech.h"
 #include "platform/Log.h"
+#include "rewards/ladder/GameRewards.h"
 #include "table/common/BettingTable.h"
 #include "table/common/PlayerRecords.h"
 
@@ -72,8 +73,14 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 {
     cards_ = cards;
     settlement_ = ledger().decide(cards);
-    if (isLocalPlayer())
-        table_.SetBetHistory(settlement_.stakes);
+    winningsCounted_ = false;
+    if (!isLocalPlayer())
+        return;
+    table_.SetBetHistory(settlement_.stakes);
+    // Booked as the cards decide them, so a player who leaves before the next round keeps them in the
+    // counters, and the ledger decides each stake only once.
+    if (keepsRecords() && settlement_.stakes.total() > 0)
+        PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
 }
 
 void TableSeat::UpdateLevelProgress()
@@ -127,8 +134,19 @@ void TableSeat::credit(BetLine line)
 
 void TableSeat::countWinnings()
 {
-    if (isLocalPlayer())
+    if (keepsRecords() && !std::exchange(winningsCounted_, true))
         PlayerRecords::countWinnings(ledger().totalWins(), table_.keepsStatistics());
+}
+
+void TableSeat::payBeforeLeaving()
+{
+    if (!keepsRecords())
+        return;
+    for (const LineAmount& win : settlement_.winningBets)
+        credit(win.line);
+    if (!settlement_.stakes.isEmpty())
+        countWinnings();
+    GameRewards::instance->SaveRewardData();
 }
 
 bool TableSeat::isAudible() const

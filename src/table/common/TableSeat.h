@@ -35,7 +35,11 @@ public:
     void UpdateLevelProgress();
     void announceResult();
     void credit(BetLine line) override;
+    /// Counts the round's winnings in the records, once a round however often it is asked.
     void countWinnings();
+    /// The player is leaving: the winnings that the cards have decided are paid and counted now, and
+    /// the profile is saved, so none is lost with the payout that would have shown them.
+    void payBeforeLeaving();
 
     SeatNumber spotSeat() const override { return index_; }
     SeatNumber homeSeat() const override { return index_; }
@@ -50,6 +54,8 @@ protected:
 
     /// Writes the local seat's balance to the profile.
     virtual void publishBalance();
+    /// Whether this round's stakes and winnings reach the local player's records.
+    virtual bool keepsRecords() const { return isLocalPlayer(); }
     /// Replaces this seat's piles by one chip for each open stake.
     void redrawStakes();
 
@@ -63,4 +69,5 @@ private:
     SeatRules rules_;
     RoundCards cards_;
     Settlement settlement_;
+    bool winningsCounted_ = false;
 };

@@ -53,6 +53,7 @@ void OfflineDriver::goBack()
 
 void OfflineDriver::leave()
 {
+    seat_.payBeforeLeaving();
     onLeaving();
     startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
     startRoutine(TAV_GameVar::DestroyCoreSocket());

@@ -84,6 +84,7 @@ void OfflineScene3DManager::onLeaving()
 
 void OfflineScene3DManager::GotoStore()
 {
+    seat_.payBeforeLeaving();
     TAV_GameVar::LoadStore = true;
     TextToSpeech::instance->StopAudio();
     startRoutine(TAV_GameVar::DestroyCoreSocket());

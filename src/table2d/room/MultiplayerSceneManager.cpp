@@ -68,7 +68,15 @@ void MultiplayerSceneManager::onResume()
 
 bool MultiplayerSceneManager::onBack()
 {
-    goBack();
+    // What is open over the table closes first.
+    if (privateRoom->FriendListPanel)
+        privateRoom->closeFriendList();
+    else if (profilePanel->OtherPlayerBox)
+        profilePanel->OtherPlayerProfileHide();
+    else if (table->history.isActive())
+        table->history.Close();
+    else
+        goBack();
     return true;
 }
 

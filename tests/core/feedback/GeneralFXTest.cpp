@@ -70,6 +70,37 @@ TEST_F(Feedback, ADialogRunsOnlyTheCallbackOfItsButton)
     EXPECT_EQ(dialog(), "");
 }
 
+TEST_F(Feedback, ARaiserKnowsItsOwnDialogWhateverTheOthersSay)
+{
+    PopupHandle own;
+    own.hold(fx.ShowNonDestroyDialog("Lost.", note("own")));
+    fx.ShowNonDestroyDialog("Lost.", note("other"));
+    EXPECT_TRUE(own.isOpen());
+    answer("yes");
+    EXPECT_TRUE(own.isOpen());
+    answer("yes");
+    EXPECT_FALSE(own.isOpen());
+    EXPECT_THAT(answers, ElementsAre("other", "own"));
+}
+
+TEST_F(Feedback, TheBackKeyClosesTheNewestPopupAndAnswersADialogWithItsLastButton)
+{
+    fx.ShowNonDestroyDialog("only OK", note("ok"));
+    fx.showMoreGamespop();
+    fx.ShowDialog("question", false, note("yes"), note("no"));
+    fx.ShowRatingPopUp();
+    fx.ShowToast("toast", 60);
+    for (int press = 0; press < 5; ++press) {
+        frame();
+        engine.pressBack();
+    }
+    EXPECT_TRUE(fx.ratings.isEmpty());
+    EXPECT_TRUE(fx.moreGames.isEmpty());
+    EXPECT_TRUE(fx.dialogs.isEmpty());
+    EXPECT_EQ(fx.toasts.count(), 1);
+    EXPECT_THAT(answers, ElementsAre("no", "ok"));
+}
+
 TEST_F(Feedback, UnansweredDialogsEndWithoutACallback)
 {
     engine.scenes().add<Component>("Empty");

@@ -175,22 +175,30 @@ TEST_F(Betting, OnlyThe2DRoomRefusesATapOnTheOtherSide)
     EXPECT_EQ(stakes(), (BetMap{{Banker, 10}}));
 }
 
-TEST_F(Betting, ANewRoundCountsTheStakesAndKeepsACarriedBonus)
+TEST_F(Betting, StakesAreCountedOnceAsTheCardsDecideThemAndACarriedBonusCountsAgain)
 {
     spawn<GameRewards>();
     sit(1000);
     tap("chip777 bonus tiep tiep clear");
+    const auto expectCounted = [](Chips total, qint64 atLimit) {
+        EXPECT_EQ(GameRewards::playerStats.TBetAmt, total);
+        EXPECT_EQ(GameRewards::RewardsTaskVariable.Bet, total);
+        EXPECT_EQ(GameRewards::RewardsTaskVariable.MaxBetCount, atLimit);
+        EXPECT_EQ(LocalPlayer::_dailybettask1, total);
+    };
+    expectCounted(0, 0);
     announce("c1 c5 00 d1 d6 00");
     EXPECT_THAT(toasts(), testing::Contains("To win bonus bet you must bet on either player or banker."));
+    // Counted already, for a player who leaves now; the next round must not count them again.
+    expectCounted(300, 1);
     nextRound();
-
-    EXPECT_EQ(GameRewards::playerStats.TBetAmt, 300);
-    EXPECT_EQ(GameRewards::RewardsTaskVariable.MaxBetCount, 1);
-    EXPECT_EQ(LocalPlayer::_dailybettask1, 300);
+    expectCounted(300, 1);
     EXPECT_EQ(table->TotalBets, 100);
     EXPECT_THAT(table->felt.piles().keys(), ElementsAre("bonus1"));
     EXPECT_EQ(LocalPlayer::balance(), 700);
     EXPECT_FALSE(table->rack.UndoSet);
+    announce("c1 c5 00 d1 d6 00");
+    expectCounted(400, 1);
 }
 
 TEST_F(Betting, ALevelPaysItsBonusOnceAtEachTablesRate)

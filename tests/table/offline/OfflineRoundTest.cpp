@@ -1,3 +1,4 @@
+#include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -69,6 +70,11 @@ TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
 
     engine.pressBack();
     EXPECT_EQ(dialog(), "Are you sure you want to exit?");
+    // The key answers the open question no, rather than asking again.
+    frame();
+    engine.pressBack();
+    EXPECT_TRUE(GeneralFX::instance->dialogs.isEmpty());
+    engine.pressBack();
     answer("yes");
     run(0.2);
     EXPECT_EQ(engine.scenes().name(), "HomeScene");

@@ -51,9 +51,9 @@ TEST_P(LeavingARoom, AClosedSocketCreditsOnceHoweverManyDialogsAreAnswered)
     platform.fakeSockets.drop();
     platform.fakeNetwork.reachable = false;
     run(13.2);
-    // In the 2D room the socket's and the network's watchdog speak the same words, and say them once.
+    // Each cause says so once, also where the socket's and the network's watchdog speak the same words.
     const int open = openDialogs();
-    ASSERT_EQ(open, byRoom(3, 2));
+    ASSERT_EQ(open, 3);
     for (int i = 0; i < open; ++i)
         answer("yes");
     pauseAndResume();
@@ -86,7 +86,21 @@ TEST_P(LeavingARoom, AWatchdogRaisesItsNoticeAgainOnlyOnceItIsAnswered)
     EXPECT_EQ(openDialogs(), 1);
     platform.fakeNetwork.reachable = false;
     run(30);
-    EXPECT_EQ(openDialogs(), byRoom(2, 1));
+    EXPECT_EQ(openDialogs(), 2);
+}
+
+TEST_P(LeavingARoom, ANoticeWhoseSumChangesIsNotRaisedAgain)
+{
+    stake600();
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(7.2, 9.2));
+    ASSERT_EQ(openDialogs(), 1);
+    clear(kMe, "tiep");
+    run(30);
+    EXPECT_EQ(openDialogs(), 1);
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
 }
 
 TEST_P(LeavingARoom, ALostRoomOwesCarriedStakesAndWinningsButNoLostStake)
@@ -211,6 +225,10 @@ TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCoun
     EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
                                "You don't have enough internet speed to play game."));
     EXPECT_EQ(openDialogs(), 2);
+    // Four more count to the end of the visit again, which is already being said.
+    for (int late = 0; late < 4; ++late)
+        stamp(4);
+    EXPECT_EQ(openDialogs(), 2);
 }
 
 TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
@@ -218,6 +236,9 @@ TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
     stake600();
     engine.pressBack();
     EXPECT_EQ(openDialogs(), byRoom(0, 1));
+    frame();
+    engine.pressBack();
+    EXPECT_EQ(openDialogs(), 0);
     manager->goBack();
     answer("no");
     EXPECT_THAT(leaves(), IsEmpty());
@@ -227,6 +248,25 @@ TEST_P(LeavingARoom, TheExitQuestionCreditsNothing)
     EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
     EXPECT_EQ(platform.fakeHttp.requestsTo("usersession").size(), 1);
     EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, TheBackKeyClosesWhatIsOverTheTableBeforeItAsks)
+{
+    stake600();
+    manager->privateRoom->FriendListPanel = true;
+    table->history.Display();
+    const auto back = [this] {
+        frame();
+        engine.pressBack();
+    };
+    back();
+    // The 3D room does not answer the back key.
+    EXPECT_EQ(manager->privateRoom->FriendListPanel.get(), byRoom(true, false));
+    back();
+    EXPECT_EQ(table->history.isActive(), byRoom(true, false));
+    EXPECT_EQ(openDialogs(), 0);
+    back();
+    EXPECT_EQ(openDialogs(), byRoom(0, 1));
 }
 
 TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)

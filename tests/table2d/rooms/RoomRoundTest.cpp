@@ -112,9 +112,28 @@ TEST_P(RoomRound, ARoundThatOvertakesTheResultBooksItOnce)
         wait(30);
         EXPECT_EQ(LocalPlayer::balance(), expected);
         EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200 * rounds);
+        EXPECT_EQ(GameRewards::playerStats.TBetAmt, 130 * rounds);
         EXPECT_EQ(table->history.boxes.count(), rounds);
         EXPECT_TRUE(table->felt.piles().isEmpty());
     }
+}
+
+TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCountOnce)
+{
+    openTable();
+    bet(kMe, "playerp", 100);
+    bet(kMe, "tiep", 30);
+    deal(kPlayerWins);
+    wait(1);
+    manager->goBack();
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(LocalPlayer::_dailybettask1, 130);
+    EXPECT_EQ(GameRewards::playerStats.TBetAmt, 130);
+    EXPECT_EQ(GameRewards::RewardsTaskVariable.Bet, 130);
+    EXPECT_EQ(savedBalance(), kStart - 130 + 200);
+    EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
+    EXPECT_EQ(LocalPlayer::_dailywintask1, 200);
 }
 
 TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
