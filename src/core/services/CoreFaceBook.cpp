@@ -7,7 +7,6 @@
 #include "core/services/SignedIn.h"
 #include "core/services/SigninSampleScript.h"
 #include "core/socket/CoreSocket.h"
-#include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -79,10 +78,11 @@ void CoreFaceBook::HandleInitResult()
     LocalPlayer::setLoggedIn(isLinkedToKit() || SigninSampleScript::isStillSignedIn());
 }
 
-void CoreFaceBook::LoginFacebook()
+void CoreFaceBook::LoginFacebook(std::function<void(bool loggedIn)> ended)
 {
+    loginEnded_ = std::move(ended);
     if (!checkOnline())
-        return;
+        return endLogin(false);
     if (!kit().isInitialized())
         kit().initialize({});
 
@@ -90,6 +90,8 @@ void CoreFaceBook::LoginFacebook()
         kit().refreshAccessToken();
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::isLoginscreen = false;
+        AccountLookup::askIfDue(*this);
+        endLogin(true);
     } else {
         kit().logIn({"public_profile", "email", "user_friends"},
                     completion(&CoreFaceBook::HandleLoginResult));
@@ -102,14 +104,36 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
 {
     const QString userId = result.values.value("user_id").toString();
     if (!checkUsable(result) || userId.isEmpty())
-        return;
+        return endLogin(false);
 
-    LocalPlayer::_facebookID = userId;
-    LocalPlayer::_fbIDonserve = true;
-    SignedIn::enter();
+    const SignedIn::Account account{SignedIn::Account::Social, userId};
+    const SignedIn::Account held = SignedIn::held();
+    if (held.provider == SignedIn::Account::None || held == account)
+        return enter(userId);
+    // Another account's record is never written under this one's id: that account is left first.
+    const auto afterLeaving = [self = QPointer(this), userId](bool left) {
+        if (self && left)
+            self->enter(userId);
+        else if (self)
+            self->endLogin(false);
+    };
+    if (!SignedIn::leave(*this, SignedIn::Telling::Toast, afterLeaving, account))
+        endLogin(false);
+}
+
+void CoreFaceBook::enter(const QString& userId)
+{
+    SignedIn::enter({SignedIn::Account::Social, userId});
     kit().graphGet("me?fields=id,name", completion(&CoreFaceBook::HandleNameResult));
-    startRoutine(AccountLookup::CheckServerHasFBID());
+    AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
+    endLogin(true);
+}
+
+void CoreFaceBook::endLogin(bool loggedIn)
+{
+    if (const auto ended = std::exchange(loginEnded_, {}))
+        ended(loggedIn);
 }
 
 void CoreFaceBook::HandleNameResult(const SocialResult& result)
@@ -125,36 +149,10 @@ void CoreFaceBook::HandleNameResult(const SocialResult& result)
 
 void CoreFaceBook::LogoutFacebook(std::function<void()> loggedOut)
 {
-    if (!logout_.isRunning())
-        logout_ = startRoutine(logoutFaceBook(std::move(loggedOut)));
-}
-
-Routine CoreFaceBook::logoutFaceBook(std::function<void()> loggedOut)
-{
-    if (!checkOnline()) {
-        HomeLink::get().UpdateSettingsUI();
-        co_return;
-    }
-    GeneralFX::instance->ShowToast("Logging out...", 2);
-    bool uploaded = false;
-    co_await SignedIn::uploadBeforeLeaving(uploaded);
-    if (!uploaded) {
-        tellOffline();
-        HomeLink::get().UpdateSettingsUI();
-        co_return;
-    }
-
-    kit().logOut();
-    LocalPlayer::_serverID.clear();
-    LocalPlayer::_facebookID.clear();
-    LocalPlayer::_fbIDonserve = false;
-    SignedIn::leave();
-    if (loggedOut)
-        loggedOut();
-
-    co_await CoreWebAPI::instance->RigsterUser();
-    LocalPlayer::_name = "G" + LocalPlayer::_serverID;
-    SignedIn::saveAndShow();
+    SignedIn::leave(*this, SignedIn::Telling::Toast, [loggedOut = std::move(loggedOut)](bool left) {
+        if (left && loggedOut)
+            loggedOut();
+    });
 }
 
 void CoreFaceBook::GetPlayerFriendsData(QObject* receiver, const SocialKit::Completion& callback)

@@ -3,6 +3,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AccountLookup.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/startup/SplashLoadingHome.h"
@@ -41,6 +42,7 @@ void HomeSceneController::onStart()
     startRoutine(CheckSplashStatus());
     startRoutine(CheckPlayerInfoSEt());
     startRoutine(ReconnectServer());
+    startRoutine(LookUpAtEachConnection());
 }
 
 void HomeSceneController::GetSEtInfoStatus()
@@ -65,6 +67,20 @@ Routine HomeSceneController::APIServerLoop()
         if (isConnected())
             startRoutine(CoreWebAPI::instance->RigsterUser());
         co_await realSeconds(3);
+    }
+}
+
+Routine HomeSceneController::LookUpAtEachConnection()
+{
+    // A lookup that has not been answered is asked again at each start of the home screen and each
+    // connection; one still under way then may never be answered.
+    bool wasConnected = false;
+    for (;;) {
+        const bool connected = isConnected();
+        if (connected && !wasConnected)
+            AccountLookup::askIfDue(*this, true);
+        wasConnected = connected;
+        co_await seconds(1);
     }
 }
 

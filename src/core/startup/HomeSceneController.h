@@ -20,6 +20,7 @@ private:
     void GetSEtInfoStatus();
 
     Routine APIServerLoop();
+    Routine LookUpAtEachConnection();
     Routine CheckSplashStatus() const;
     static Routine Send_Player_Info();
     static Routine CheckPlayerInfoSEt();

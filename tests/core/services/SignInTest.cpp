@@ -164,8 +164,10 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
     EXPECT_EQ(P::balance(), 110'000);
     EXPECT_EQ(dialog(), kBonusText);
 
+    // Another account, which is entered once the first has been left with its chips.
     services.google.OnSignIn();
     platform.fakeGoogle.finish(GoogleUser{"../9", "Ann Lee", "https://example.com/ann.png"});
+    reply(kUpload, kAccepted);
     reply("usergmaillogin/9/..%2F9", "{}");
     EXPECT_EQ(P::balance(), 210'000);
     EXPECT_EQ(P::_name, "Ann Lee");
@@ -182,6 +184,7 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     frame();
     EXPECT_EQ(P::balance(), 110'000);
 
+    P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
@@ -284,11 +287,11 @@ TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
     EXPECT_TRUE(P::isLoggedIn()) << "the upload is still on its way";
 
     reply(kUpload, kAccepted);
-    EXPECT_EQ(P::_name, "G7");
+    EXPECT_EQ(P::_name + P::_serverID, "Guest") << "the account's record is left at once";
     EXPECT_EQ(P::_googleid + P::_imageURL, "");
 
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
-    EXPECT_EQ(P::_name, "Guest8");
+    EXPECT_EQ(P::_name, "G8");
 }
 
 TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)
