@@ -112,13 +112,18 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
         return enter(userId);
     // Another account's record is never written under this one's id: that account is left first.
     const auto afterLeaving = [self = QPointer(this), userId](bool left) {
-        if (self && left)
-            self->enter(userId);
-        else if (self)
-            self->endLogin(false);
+        if (!self)
+            return;
+        if (left)
+            return self->enter(userId);
+        // The profile stays the held account's, and the kit forgets the other one's login.
+        kit().logOut();
+        self->endLogin(false);
     };
-    if (!SignedIn::leave(*this, SignedIn::Telling::Toast, afterLeaving, account))
+    if (!SignedIn::leave(*this, SignedIn::Telling::Toast, afterLeaving, account)) {
+        kit().logOut();
         endLogin(false);
+    }
 }
 
 void CoreFaceBook::enter(const QString& userId)

@@ -70,16 +70,22 @@ Routine HomeSceneController::APIServerLoop()
     }
 }
 
+void HomeSceneController::reconnect()
+{
+    reconnecting_ = true;
+    CoreSocket::instance->connectUnlessConnecting();
+}
+
 Routine HomeSceneController::LookUpAtEachConnection()
 {
     // A lookup that has not been answered is asked again at each start of the home screen and each
     // connection; one still under way then may never be answered.
-    bool wasConnected = false;
+    reconnecting_ = true;
     for (;;) {
-        const bool connected = isConnected();
-        if (connected && !wasConnected)
+        if (reconnecting_ && isConnected()) {
+            reconnecting_ = false;
             AccountLookup::askIfDue(*this, true);
-        wasConnected = connected;
+        }
         co_await seconds(1);
     }
 }
@@ -90,7 +96,7 @@ Routine HomeSceneController::Send_Player_Info()
         if (CoreSocket::CheckNetwork()) {
             if (!isConnected()) {
                 platformLog("In Connect socket");
-                CoreSocket::instance->connectUnlessConnecting();
+                instance->reconnect();
                 co_await seconds(1);
             }
             if (isConnected())
@@ -123,7 +129,7 @@ Routine HomeSceneController::ReconnectServer()
 {
     while (CoreSocket::CheckNetwork()) {
         if (!isConnected()) {
-            CoreSocket::instance->connectUnlessConnecting();
+            instance->reconnect();
             co_await realSeconds(2);
             SendPlayerInfo();
         }

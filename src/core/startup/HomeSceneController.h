@@ -26,5 +26,9 @@ private:
     static Routine CheckPlayerInfoSEt();
     static Routine ReconnectServer();
 
+    /// Starts a connection unless one is open or under way.
+    void reconnect();
+
     bool acknowledged_ = false;
+    bool reconnecting_ = false;
 };
