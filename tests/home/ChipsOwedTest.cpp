@@ -49,14 +49,28 @@ enum class Move {
     DailyTask,
     Bonus,
     Wheel,
-    Mystery
+    Mystery,
+    LogoutWhileWinning,
+    SecondAccount
 };
-constexpr int kMoves = 12;
+constexpr int kMoves = 14;
 
 QString nameOf(Move move, Ending ending)
 {
-    static const QStringList moves{"send",  "ask",    "collect",    "restore", "logout", "purchase",
-                                   "video", "ladder", "daily task", "bonus",   "wheel",  "mystery"};
+    static const QStringList moves{"send",
+                                   "ask",
+                                   "collect",
+                                   "restore",
+                                   "logout",
+                                   "purchase",
+                                   "video",
+                                   "ladder",
+                                   "daily task",
+                                   "bonus",
+                                   "wheel",
+                                   "mystery",
+                                   "logout while winning",
+                                   "second account"};
     static const QStringList endings{"accepted", "network error", "HTTP 500",
                                      "refused",  "cut short",     "killed"};
     return moves[int(move)] + ", " + endings[int(ending)];
@@ -87,6 +101,7 @@ protected:
         LocalPlayer::_name = "Ada";
         LocalPlayer::_facebookID = "11";
         LocalPlayer::setLoggedIn(true);
+        LocalPlayer::_fbIDonserve = true;
         platform.fakeSocial.loggedIn = true;
         LocalPlayer::SaveLocalPlayer();
         startGame();
@@ -109,6 +124,8 @@ protected:
         case Move::Bonus: bonus(); break;
         case Move::Wheel: wheel(); break;
         case Move::Mystery: mystery(); break;
+        case Move::LogoutWhileWinning: logoutWhileWinning(ending); break;
+        case Move::SecondAccount: secondAccount(ending); break;
         }
         restart();
         takeWhatIsOffered(move);
@@ -142,6 +159,7 @@ private:
             services.standInSheet.decline();
         // So do the login services, and a kill ends a logout that was under way.
         services.facebook.stopAllRoutines();
+        services.web.stopAllRoutines();
         startGame();
     }
 
@@ -168,6 +186,8 @@ private:
             return R"({"success":true,"payload":)" + toJson(waiting_).toUtf8() + '}';
         if (exchange.url.contains("giftpatch/"))
             return consumeOnServer(exchange.url.section('/', -1).toLongLong()) ? kAccepted : kRefused;
+        if (exchange.url.contains("userfblogin/9/44"))
+            return kRefused;
         if (exchange.url.contains("userfblogin/"))
             return knownAccount();
         if (exchange.url.contains("usercreate"))
@@ -278,6 +298,70 @@ private:
             serve();
     }
 
+    /// The balance of the newest upload, which the server holds once it has accepted it.
+    Chips lastUploaded() const
+    {
+        const QByteArray body = platform.fakeHttp.requestsTo("usersession/").last().body;
+        return QJsonDocument::fromJson(body)["balance"].toString().toLongLong();
+    }
+
+    /// The wheel, spun while the logout's upload is on its way, pays as the spin begins: the account
+    /// must keep that prize too.
+    void logoutWhileWinning(Ending ending)
+    {
+        LocalPlayer::addToBalance(kTableWin);
+        LocalPlayer::SaveLocalPlayer();
+        owed_ += kTableWin;
+        home_->SettingsPanel.OnUIButtonClick("loginpopup");
+        const QString upload = "usersession/" + LocalPlayer::_serverID;
+        clock.skip(25 * 3600);
+        const Chips before = LocalPlayer::balance();
+        home_->SpinwheelPanel.Display();
+        home_->SpinwheelPanel.OnSpinButtonClicked();
+        run(14);
+        owed_ += LocalPlayer::balance() - before;
+        EXPECT_TRUE(wheelPrizes().contains(LocalPlayer::balance() - before));
+        const bool stored = end(upload, ending);
+        if (ending != Ending::Killed)
+            serve();
+        if (stored)
+            accountBalance_ = lastUploaded();
+    }
+
+    /// The kit has forgotten the login, and the player logs in to another account, which has no record
+    /// yet: the held account is left first, with its chips on its record.
+    void secondAccount(Ending ending)
+    {
+        platform.fakeSocial.loggedIn = false;
+        LocalPlayer::setLoggedIn(false);
+        LocalPlayer::addToBalance(kTableWin);
+        LocalPlayer::SaveLocalPlayer();
+        owed_ += kTableWin;
+        leftWith_ = owed_;
+        services.facebook.LoginFacebook();
+        platform.fakeSocial.acceptLogin("44");
+        if (end("usersession/" + LocalPlayer::_serverID, ending))
+            accountBalance_ = lastUploaded();
+        if (ending != Ending::Killed)
+            serve();
+        if (LocalPlayer::_facebookID == "44")
+            owed_ += kLinkBonus;
+    }
+
+    /// The player goes back to the first account, which comes back with the chips that it was left with.
+    void backToTheFirstAccount()
+    {
+        if (LocalPlayer::_facebookID == "44") {
+            home_->SettingsPanel.OnUIButtonClick("loginpopup");
+            serve();
+            owed_ = leftWith_;
+        } else if (!LocalPlayer::isLoggedIn() && platform.fakeSocial.loggedIn) {
+            // Killed while leaving: the kit still holds the other login, which logs the held account in.
+            services.facebook.LoginFacebook();
+            serve();
+        }
+    }
+
     /// A player who was logged out logs in to the same account again.
     void logInAgain()
     {
@@ -384,7 +468,9 @@ private:
     /// After the start the player collects what is listed, takes what is due, and plays what was cut off.
     void takeWhatIsOffered(Move move)
     {
-        if (move == Move::Logout)
+        if (move == Move::SecondAccount)
+            backToTheFirstAccount();
+        if (move == Move::Logout || move == Move::LogoutWhileWinning || move == Move::SecondAccount)
             logInAgain();
         if (move == Move::Bonus || move == Move::Wheel || move == Move::Mystery)
             takeTimedPrize(move);
@@ -436,6 +522,7 @@ private:
     qint64 lastGiftId_ = 100;
     QByteArray accountUpload_;
     Chips accountBalance_ = 0;
+    Chips leftWith_ = 0;
     Chips before_ = 0;
     QList<int> laddersOffered_;
     Chips owed_ = 10'000;
