@@ -63,8 +63,9 @@ void HomeSceneController::SendPlayerInfo()
 
 Routine HomeSceneController::APIServerLoop()
 {
-    while (LocalPlayer::_serverID.isEmpty()) {
-        if (isConnected())
+    // Leaving an account empties the id again, so this goes on for as long as the home screen.
+    for (;;) {
+        if (LocalPlayer::_serverID.isEmpty() && isConnected())
             startRoutine(CoreWebAPI::instance->RigsterUser());
         co_await realSeconds(3);
     }

@@ -453,6 +453,26 @@ TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
     EXPECT_EQ(P::_name, "G8");
 }
 
+TEST_F(SignIn, ALeaveEndsBothSignInsOfAProfileThatHoldsTwoAndRegistersUntilAGuestRecordIsMade)
+{
+    // A profile from before a second sign-in left the first account.
+    signInWithGoogle();
+    P::_facebookID = "555";
+    platform.fakeSocial.loggedIn = true;
+    auto& keeper = spawn<HomeSceneController>();
+    services.facebook.LogoutFacebook();
+    reply(kUpload, kAccepted);
+    EXPECT_EQ(P::_facebookID + P::_googleid + P::_serverID, "");
+    EXPECT_FALSE(platform.fakeSocial.loggedIn);
+    EXPECT_EQ(platform.fakeGoogle.userId, "");
+
+    reply("usercreate", "<html>Internal Server Error</html>", 500);
+    run(3.5);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    EXPECT_EQ(P::_serverID, "8");
+    keeper.destroy();
+}
+
 TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)
 {
     const auto restart = [this] {
