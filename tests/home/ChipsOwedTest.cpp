@@ -355,10 +355,6 @@ private:
             home_->SettingsPanel.OnUIButtonClick("loginpopup");
             serve();
             owed_ = leftWith_;
-        } else if (!LocalPlayer::isLoggedIn() && platform.fakeSocial.loggedIn) {
-            // Killed while leaving: the kit still holds the other login, which logs the held account in.
-            services.facebook.LoginFacebook();
-            serve();
         }
     }
 

@@ -28,11 +28,12 @@ SocialKit& kit()
     return *Platform::get().social;
 }
 
-/// The kit's login counts only for a profile that holds its account: the kit stays logged in while a
-/// profile may be begun afresh, and such a guest could neither log out nor be linked.
+/// The kit's login counts only for a profile that holds its account and was logged in to it: the kit stays
+/// logged in while a profile may be begun afresh, which could then neither log out nor be linked, and the
+/// game may have ended while another account's login was entering. The kit does not say whose login it is.
 bool isLinkedToKit()
 {
-    return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty();
+    return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty() && LocalPlayer::isLoggedIn();
 }
 
 void tellOffline()

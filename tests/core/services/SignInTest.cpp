@@ -303,6 +303,21 @@ TEST_F(SignIn, ALoginOfAnotherAccountThatCannotLeaveTheHeldOneIsRefused)
     EXPECT_EQ(P::_googleid, "9");
 }
 
+TEST_F(SignIn, AKitThatKeptAnotherAccountsLoginWhenTheGameEndedLogsNobodyIn)
+{
+    holdAdasAccountWithAForgottenLogin();
+    P::SaveLocalPlayer();
+    // The game ended while Carol's login was leaving Ada's account.
+    platform.fakeSocial.loggedIn = true;
+    platform.fakeSocial.initialized = false;
+    services.facebook.InitFacebookSDK();
+    EXPECT_FALSE(P::isLoggedIn());
+
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+    EXPECT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "Ada's account is left first";
+}
+
 TEST_F(SignIn, ChipsWonWhileALogoutUploadsAreUploadedBeforeTheAccountIsLeft)
 {
     logIn();
