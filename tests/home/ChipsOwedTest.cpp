@@ -69,18 +69,35 @@ enum class Move {
     Bonus,
     Wheel,
     Mystery,
+    LogoutWhileWinning,
+    SecondAccount,
     Offline3D,
     Room3D,
     Offline2D,
     Room2D
 };
-constexpr int kMoves = 16;
+constexpr int kMoves = 18;
 
 QString nameOf(Move move, Ending ending)
 {
-    static const QStringList moves{"send",     "ask",     "collect",    "restore", "logout", "purchase",
-                                   "video",    "ladder",  "daily task", "bonus",   "wheel",  "mystery",
-                                   "3D table", "3D room", "2D table",   "2D room"};
+    static const QStringList moves{"send",
+                                   "ask",
+                                   "collect",
+                                   "restore",
+                                   "logout",
+                                   "purchase",
+                                   "video",
+                                   "ladder",
+                                   "daily task",
+                                   "bonus",
+                                   "wheel",
+                                   "mystery",
+                                   "logout while winning",
+                                   "second account",
+                                   "3D table",
+                                   "3D room",
+                                   "2D table",
+                                   "2D room"};
     static const QStringList endings{"accepted", "network error", "HTTP 500",
                                      "refused",  "cut short",     "killed"};
     return moves[int(move)] + ", " + endings[int(ending)];
@@ -166,6 +183,7 @@ protected:
         LocalPlayer::_name = "Ada";
         LocalPlayer::_facebookID = "11";
         LocalPlayer::setLoggedIn(true);
+        LocalPlayer::_fbIDonserve = true;
         platform.fakeSocial.loggedIn = true;
         LocalPlayer::SaveLocalPlayer();
         startGame();
@@ -188,6 +206,8 @@ protected:
         case Move::Bonus: bonus(); break;
         case Move::Wheel: wheel(); break;
         case Move::Mystery: mystery(); break;
+        case Move::LogoutWhileWinning: logoutWhileWinning(ending); break;
+        case Move::SecondAccount: secondAccount(ending); break;
         case Move::Offline3D:
         case Move::Room3D:
         case Move::Offline2D:
@@ -227,6 +247,7 @@ private:
             services.standInSheet.decline();
         // So do the login services, and a kill ends a logout that was under way.
         services.facebook.stopAllRoutines();
+        services.web.stopAllRoutines();
         startGame();
     }
 
@@ -253,6 +274,8 @@ private:
             return R"({"success":true,"payload":)" + toJson(waiting_).toUtf8() + '}';
         if (exchange.url.contains("giftpatch/"))
             return consumeOnServer(exchange.url.section('/', -1).toLongLong()) ? kAccepted : kRefused;
+        if (exchange.url.contains("userfblogin/9/44"))
+            return kRefused;
         if (exchange.url.contains("userfblogin/"))
             return knownAccount();
         if (exchange.url.contains("usercreate"))
@@ -361,6 +384,66 @@ private:
         // The guest's registration is answered before the kill, as the logout is then complete.
         if (ending != Ending::Killed)
             serve();
+    }
+
+    /// The balance of the newest upload, which the server holds once it has accepted it.
+    Chips lastUploaded() const
+    {
+        const QByteArray body = platform.fakeHttp.requestsTo("usersession/").last().body;
+        return QJsonDocument::fromJson(body)["balance"].toString().toLongLong();
+    }
+
+    /// The wheel, spun while the logout's upload is on its way, pays as the spin begins: the account
+    /// must keep that prize too.
+    void logoutWhileWinning(Ending ending)
+    {
+        LocalPlayer::addToBalance(kTableWin);
+        LocalPlayer::SaveLocalPlayer();
+        owed_ += kTableWin;
+        home_->SettingsPanel.OnUIButtonClick("loginpopup");
+        const QString upload = "usersession/" + LocalPlayer::_serverID;
+        clock.skip(25 * 3600);
+        const Chips before = LocalPlayer::balance();
+        home_->SpinwheelPanel.Display();
+        home_->SpinwheelPanel.OnSpinButtonClicked();
+        run(14);
+        owed_ += LocalPlayer::balance() - before;
+        EXPECT_TRUE(wheelPrizes().contains(LocalPlayer::balance() - before));
+        const bool stored = end(upload, ending);
+        if (ending != Ending::Killed)
+            serve();
+        if (stored)
+            accountBalance_ = lastUploaded();
+    }
+
+    /// The kit has forgotten the login, and the player logs in to another account, which has no record
+    /// yet: the held account is left first, with its chips on its record.
+    void secondAccount(Ending ending)
+    {
+        platform.fakeSocial.loggedIn = false;
+        LocalPlayer::setLoggedIn(false);
+        LocalPlayer::addToBalance(kTableWin);
+        LocalPlayer::SaveLocalPlayer();
+        owed_ += kTableWin;
+        leftWith_ = owed_;
+        services.facebook.LoginFacebook();
+        platform.fakeSocial.acceptLogin("44");
+        if (end("usersession/" + LocalPlayer::_serverID, ending))
+            accountBalance_ = lastUploaded();
+        if (ending != Ending::Killed)
+            serve();
+        if (LocalPlayer::_facebookID == "44")
+            owed_ += kLinkBonus;
+    }
+
+    /// The player goes back to the first account, which comes back with the chips that it was left with.
+    void backToTheFirstAccount()
+    {
+        if (LocalPlayer::_facebookID == "44") {
+            home_->SettingsPanel.OnUIButtonClick("loginpopup");
+            serve();
+            owed_ = leftWith_;
+        }
     }
 
     /// A player who was logged out logs in to the same account again.
@@ -628,7 +711,9 @@ private:
     /// After the start the player collects what is listed, takes what is due, and plays what was cut off.
     void takeWhatIsOffered(Move move)
     {
-        if (move == Move::Logout)
+        if (move == Move::SecondAccount)
+            backToTheFirstAccount();
+        if (move == Move::Logout || move == Move::LogoutWhileWinning || move == Move::SecondAccount)
             logInAgain();
         if (move == Move::Bonus || move == Move::Wheel || move == Move::Mystery)
             takeTimedPrize(move);
@@ -692,6 +777,7 @@ private:
     qint64 lastGiftId_ = 100;
     QByteArray accountUpload_;
     Chips accountBalance_ = 0;
+    Chips leftWith_ = 0;
     Chips before_ = 0;
     Chips drawn_ = 0;
     QList<int> laddersOffered_;

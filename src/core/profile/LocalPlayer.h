@@ -61,7 +61,10 @@ public:
     static inline QString _googleid;
     static inline QString _imageURL;
     static inline QString _fbLoginState;
+    /// The server has said which record is the social account's: until then its id is uploaded nowhere.
     static inline bool _fbIDonserve = false;
+    /// The same for the Google account.
+    static inline bool _googleIDonserve = true;
     static inline bool isLoginscreen = false;
     static inline int _avatarindex = 0;
 

@@ -36,6 +36,9 @@ void forEachKey(const QString& guest, Visitor visit)
     visit("_levelProgres", P::_levelProgres, 0);
     visit("_mystrytime", P::_mystrytime, now.addSecs(-kHalfDay));
     visit("_playeronserver", P::_fbIDonserve, false);
+    // True when absent: a profile from before the key was added had its Google lookup answered at its
+    // sign-in.
+    visit("_googleonserver", P::_googleIDonserve, true);
     visit("_sounds", P::_sounds, true);
     visit("_firstTime", P::_firstTime, true);
     visit("_notifications", P::_notifications, true);

@@ -5,6 +5,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 #include "core/services/SocialAccountRestore.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
@@ -25,13 +26,20 @@ struct Provider {
 
     /// Makes the connection keeper announce the player again, under the restored server id.
     bool dropsSocket;
+
+    /// The profile's mark that the server has answered for the identity; none for Apple.
+    bool* onServer;
 };
 
 constexpr Provider kFacebook{"fb", "You have logged in with FaceBook",
-                             "Congratulation you have recieved 100K Chips", true};
-constexpr Provider kGoogle{"google", "You have logged in with google", kFacebook.bonusText, true};
+                             "Congratulation you have recieved 100K Chips", true, &LocalPlayer::_fbIDonserve};
+constexpr Provider kGoogle{"google", "You have logged in with google", kFacebook.bonusText, true,
+                           &LocalPlayer::_googleIDonserve};
 constexpr Provider kApple{"apple", "You have logged in with Apple",
-                          "Congratulations you have recieved 100K Chips", false};
+                          "Congratulations you have recieved 100K Chips", false, nullptr};
+
+RoutineHandle underWay;
+SignedIn::Account askedFor;
 
 void announceRestore(const Provider& provider, const QString& replyText)
 {
@@ -52,7 +60,7 @@ void announceRestore(const Provider& provider, const QString& replyText)
 void payLinkBonus(const Provider& provider)
 {
     LocalPlayer::addToBalance(SocialLinkBonus);
-    // No later start asks again, so a bonus that is not stored at once may be lost.
+    // Stored at once with the mark that the lookup was answered, so that no later start pays it again.
     LocalPlayer::SaveLocalPlayer();
     GeneralFX::instance->ShowDialog(provider.bonusText, true, {});
     HomeLink::get().updateUI();
@@ -76,18 +84,37 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
     if (!header)
         co_return;
 
-    if (!header->success)
+    // Either answer says which record is the account's: the one restored, or the one that it plays on.
+    if (!header->success) {
+        if (provider.onServer)
+            *provider.onServer = true;
         payLinkBonus(provider);
-    else if (SocialAccountRestore(header->payload))
+    } else if (SocialAccountRestore(header->payload)) {
+        if (provider.onServer)
+            *provider.onServer = true;
         announceRestore(provider, QString::fromUtf8(reply.body));
-    else
+    } else {
         co_return;
+    }
 
     if (provider.dropsSocket)
         CoreSocket::instance->DisconnectSocket();
 }
 
 } // namespace
+
+void AccountLookup::askIfDue(Component& owner, bool afresh)
+{
+    const SignedIn::Account account = SignedIn::held();
+    if (account.provider == SignedIn::Account::None || SignedIn::isOnServer() || !LocalPlayer::isLoggedIn())
+        return;
+    if (underWay.isRunning() && askedFor == account && !afresh)
+        return;
+    underWay.stop();
+    askedFor = account;
+    underWay = owner.startRoutine(account.provider == SignedIn::Account::Social ? CheckServerHasFBID()
+                                                                                : CheckServerHasGoogleId());
+}
 
 Routine AccountLookup::CheckServerHasFBID()
 {

@@ -7,7 +7,6 @@
 #include "core/services/SignedIn.h"
 #include "core/services/SigninSampleScript.h"
 #include "core/socket/CoreSocket.h"
-#include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -29,11 +28,12 @@ SocialKit& kit()
     return *Platform::get().social;
 }
 
-/// The kit's login counts only for a profile that holds its account: the kit stays logged in while a
-/// profile may be begun afresh, and such a guest could neither log out nor be linked.
+/// The kit's login counts only for a profile that holds its account and was logged in to it: the kit stays
+/// logged in while a profile may be begun afresh, which could then neither log out nor be linked, and the
+/// game may have ended while another account's login was entering. The kit does not say whose login it is.
 bool isLinkedToKit()
 {
-    return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty();
+    return kit().isLoggedIn() && !LocalPlayer::_facebookID.isEmpty() && LocalPlayer::isLoggedIn();
 }
 
 void tellOffline()
@@ -79,10 +79,11 @@ void CoreFaceBook::HandleInitResult()
     LocalPlayer::setLoggedIn(isLinkedToKit() || SigninSampleScript::isStillSignedIn());
 }
 
-void CoreFaceBook::LoginFacebook()
+void CoreFaceBook::LoginFacebook(std::function<void(bool loggedIn)> ended)
 {
+    loginEnded_ = std::move(ended);
     if (!checkOnline())
-        return;
+        return endLogin(false);
     if (!kit().isInitialized())
         kit().initialize({});
 
@@ -90,6 +91,8 @@ void CoreFaceBook::LoginFacebook()
         kit().refreshAccessToken();
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::isLoginscreen = false;
+        AccountLookup::askIfDue(*this);
+        endLogin(true);
     } else {
         kit().logIn({"public_profile", "email", "user_friends"},
                     completion(&CoreFaceBook::HandleLoginResult));
@@ -102,14 +105,41 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
 {
     const QString userId = result.values.value("user_id").toString();
     if (!checkUsable(result) || userId.isEmpty())
-        return;
+        return endLogin(false);
 
-    LocalPlayer::_facebookID = userId;
-    LocalPlayer::_fbIDonserve = true;
-    SignedIn::enter();
+    const SignedIn::Account account{SignedIn::Account::Social, userId};
+    const SignedIn::Account held = SignedIn::held();
+    if (held.provider == SignedIn::Account::None || held == account)
+        return enter(userId);
+    // Another account's record is never written under this one's id: that account is left first.
+    const auto afterLeaving = [self = QPointer(this), userId](bool left) {
+        if (!self)
+            return;
+        if (left)
+            return self->enter(userId);
+        // The profile stays the held account's, and the kit forgets the other one's login.
+        kit().logOut();
+        self->endLogin(false);
+    };
+    if (!SignedIn::leave(*this, SignedIn::Telling::Toast, afterLeaving, account)) {
+        kit().logOut();
+        endLogin(false);
+    }
+}
+
+void CoreFaceBook::enter(const QString& userId)
+{
+    SignedIn::enter({SignedIn::Account::Social, userId});
     kit().graphGet("me?fields=id,name", completion(&CoreFaceBook::HandleNameResult));
-    startRoutine(AccountLookup::CheckServerHasFBID());
+    AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
+    endLogin(true);
+}
+
+void CoreFaceBook::endLogin(bool loggedIn)
+{
+    if (const auto ended = std::exchange(loginEnded_, {}))
+        ended(loggedIn);
 }
 
 void CoreFaceBook::HandleNameResult(const SocialResult& result)
@@ -125,36 +155,10 @@ void CoreFaceBook::HandleNameResult(const SocialResult& result)
 
 void CoreFaceBook::LogoutFacebook(std::function<void()> loggedOut)
 {
-    if (!logout_.isRunning())
-        logout_ = startRoutine(logoutFaceBook(std::move(loggedOut)));
-}
-
-Routine CoreFaceBook::logoutFaceBook(std::function<void()> loggedOut)
-{
-    if (!checkOnline()) {
-        HomeLink::get().UpdateSettingsUI();
-        co_return;
-    }
-    GeneralFX::instance->ShowToast("Logging out...", 2);
-    bool uploaded = false;
-    co_await SignedIn::uploadBeforeLeaving(uploaded);
-    if (!uploaded) {
-        tellOffline();
-        HomeLink::get().UpdateSettingsUI();
-        co_return;
-    }
-
-    kit().logOut();
-    LocalPlayer::_serverID.clear();
-    LocalPlayer::_facebookID.clear();
-    LocalPlayer::_fbIDonserve = false;
-    SignedIn::leave();
-    if (loggedOut)
-        loggedOut();
-
-    co_await CoreWebAPI::instance->RigsterUser();
-    LocalPlayer::_name = "G" + LocalPlayer::_serverID;
-    SignedIn::saveAndShow();
+    SignedIn::leave(*this, SignedIn::Telling::Toast, [loggedOut = std::move(loggedOut)](bool left) {
+        if (left && loggedOut)
+            loggedOut();
+    });
 }
 
 void CoreFaceBook::GetPlayerFriendsData(QObject* receiver, const SocialKit::Completion& callback)

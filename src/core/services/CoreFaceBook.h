@@ -16,11 +16,13 @@ public:
     explicit CoreFaceBook(Component* parent);
 
     void InitFacebookSDK();
-    void LoginFacebook();
+    /// Logs in. An account other than the one that the profile holds is entered only once that one has been
+    /// left. `ended` learns whether the player is now logged in; a login that is already under way is
+    /// then no longer reported.
+    void LoginFacebook(std::function<void(bool loggedIn)> ended = {});
 
-    /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
-    /// has not accepted the upload, the player stays logged in. `loggedOut` is called once the account is
-    /// left.
+    /// Leaves the account as SignedIn::leave does, telling by a toast. `loggedOut` is called once the
+    /// account is left.
     void LogoutFacebook(std::function<void()> loggedOut = {});
 
     /// Asks for the friend list. Nothing is called when the player is not logged in, or once the
@@ -36,11 +38,12 @@ public:
 private:
     static void HandleInitResult();
     void HandleLoginResult(const SocialResult& result);
+    void enter(const QString& userId);
+    void endLogin(bool loggedIn);
     void HandleNameResult(const SocialResult& result);
     static void HandlePrivateFriendsResult(const SocialResult& result);
-    Routine logoutFaceBook(std::function<void()> loggedOut);
 
     SocialKit::Completion completion(void (CoreFaceBook::*handler)(const SocialResult&));
 
-    RoutineHandle logout_;
+    std::function<void(bool loggedIn)> loginEnded_;
 };

@@ -1,39 +1,46 @@
 #pragma once
 
-#include "core/HomeLink.h"
-#include "core/profile/LocalPlayer.h"
-#include "core/web/CoreWebAPI.h"
+#include "engine/Component.h"
 
-/// The steps that the social-network login and the Google sign-in share.
+#include <QString>
+
+#include <functional>
+
+/// The steps that the social-network login and the Google sign-in share, and the one way to leave an
+/// account.
 namespace SignedIn {
 
-/// A player who has not chosen an avatar gets the account's picture.
-inline void enter()
-{
-    LocalPlayer::setLoggedIn(true);
-    LocalPlayer::isLoginscreen = false;
-    if (LocalPlayer::_avatarindex == LocalPlayer::kNoAvatar)
-        LocalPlayer::_avatarindex = LocalPlayer::kSocialPicture;
-}
+/// An account that a profile can hold. A server record belongs to one of them, or to a guest.
+struct Account {
+    enum Provider { None, Social, Google };
+    Provider provider = None;
+    QString id;
 
-/// An account is left only once the server holds it as it is now: a later login to it restores that
-/// record, and a link that the server never learnt would pay the link bonus again.
-inline Routine uploadBeforeLeaving(bool& accepted)
-{
-    return CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
-}
+    bool operator==(const Account&) const = default;
+};
 
-inline void leave()
-{
-    LocalPlayer::setLoggedIn(false);
-    LocalPlayer::isLoginscreen = true;
-}
+/// The account that the profile holds, whether its login is still live or not; none for a guest.
+Account held();
 
-inline void saveAndShow()
-{
-    LocalPlayer::SaveLocalPlayer();
-    HomeLink::get().UpdateSettingsUI();
-    HomeLink::get().updateUI();
-}
+/// Whether the server has said which record is the held account's. Until then nothing of the account's is
+/// written onto a record, and the lookup is asked again.
+bool isOnServer();
+
+/// Makes the account the profile's, logged in. An account other than the one held is entered only once the
+/// held one has been left. A player who has not chosen an avatar gets the account's picture.
+void enter(const Account& account);
+
+/// How the player is told that the account could not be left.
+enum class Telling { Toast, Popup };
+
+/// Leaves the held account: uploads it, and what changes while the upload is on its way, until the server
+/// holds it as it is; settles its paid gifts; then clears its record id and identities and carries on as a
+/// new guest with the same chips. Otherwise the player stays signed in and is told. `done` learns whether
+/// the account was left. `next` is the account to be entered next, whose login the kits keep. Returns false,
+/// and does nothing, while a leave is under way.
+bool leave(Component& owner, Telling telling, std::function<void(bool left)> done = {},
+           const Account& next = {});
+
+void saveAndShow();
 
 } // namespace SignedIn

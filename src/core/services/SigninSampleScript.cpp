@@ -1,10 +1,8 @@
 #include "core/services/SigninSampleScript.h"
 
-#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/services/AccountLookup.h"
 #include "core/services/SignedIn.h"
-#include "core/socket/CoreSocket.h"
-#include "core/web/CoreWebAPI.h"
 #include "platform/Platform.h"
 
 SigninSampleScript::SigninSampleScript(Component* parent) : Component(parent)
@@ -33,44 +31,35 @@ void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser
 {
     if (!user || user->userId.isEmpty())
         return;
-    LocalPlayer::_imageURL = user->imageUrl;
-    LocalPlayer::_googleid = user->userId;
-    if (!user->displayName.isEmpty())
-        LocalPlayer::_name = user->displayName;
-    SignedIn::enter();
-    startRoutine(AccountLookup::CheckServerHasGoogleId());
+    const SignedIn::Account account{SignedIn::Account::Google, user->userId};
+    const SignedIn::Account held = SignedIn::held();
+    if (held.provider == SignedIn::Account::None || held == account)
+        return enter(*user);
+    // Another account's record is never written under this one's id: that account is left first.
+    const auto afterLeaving = [self = QPointer(this), signedIn = *user](bool left) {
+        if (self && left)
+            self->enter(signedIn);
+        else if (Platform::get().google->signedInUserId() == signedIn.userId)
+            Platform::get().google->signOut();
+    };
+    if (!SignedIn::leave(*this, SignedIn::Telling::Popup, afterLeaving, account))
+        Platform::get().google->signOut();
+}
+
+void SigninSampleScript::enter(const GoogleUser& user)
+{
+    LocalPlayer::_imageURL = user.imageUrl;
+    if (!user.displayName.isEmpty())
+        LocalPlayer::_name = user.displayName;
+    SignedIn::enter({SignedIn::Account::Google, user.userId});
+    AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
 }
 
 void SigninSampleScript::OnSignOut(std::function<void()> signedOut)
 {
-    if (!signOut_.isRunning())
-        signOut_ = startRoutine(signOut(std::move(signedOut)));
-}
-
-Routine SigninSampleScript::signOut(std::function<void()> signedOut)
-{
-    if (!CoreSocket::CheckNetwork()) {
-        GeneralFX::instance->ShowNoInternetPopUp();
-        co_return;
-    }
-    GeneralFX::instance->ShowToast("Logging Out...", 2);
-    bool uploaded = false;
-    co_await SignedIn::uploadBeforeLeaving(uploaded);
-    if (!uploaded) {
-        GeneralFX::instance->ShowNoInternetPopUp();
-        HomeLink::get().UpdateSettingsUI();
-        co_return;
-    }
-
-    Platform::get().google->signOut();
-    LocalPlayer::_googleid.clear();
-    LocalPlayer::_imageURL.clear();
-    SignedIn::leave();
-    if (signedOut)
-        signedOut();
-
-    startRoutine(CoreWebAPI::instance->RigsterUser());
-    LocalPlayer::_name = "G" + LocalPlayer::_serverID;
-    SignedIn::saveAndShow();
+    SignedIn::leave(*this, SignedIn::Telling::Popup, [signedOut = std::move(signedOut)](bool left) {
+        if (left && signedOut)
+            signedOut();
+    });
 }

@@ -14,19 +14,18 @@ public:
 
     explicit SigninSampleScript(Component* parent);
 
+    /// Signs in. An account other than the one that the profile holds is entered only once that one has
+    /// been left.
     void OnSignIn();
 
     /// Whether the profile's Google account is still signed in, as it stays across restarts.
     static bool isStillSignedIn();
 
-    /// Uploads the account, leaves it and carries on as a new guest with the same chips. While the server
-    /// has not accepted the upload, the player stays signed in. `signedOut` is called once the account is
-    /// left.
+    /// Leaves the account as SignedIn::leave does, telling by a popup. `signedOut` is called once the
+    /// account is left.
     void OnSignOut(std::function<void()> signedOut = {});
 
 private:
     void OnAuthenticationFinished(const std::optional<GoogleUser>& user);
-    Routine signOut(std::function<void()> signedOut);
-
-    RoutineHandle signOut_;
+    void enter(const GoogleUser& user);
 };

@@ -3,6 +3,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AccountLookup.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/startup/SplashLoadingHome.h"
@@ -41,6 +42,7 @@ void HomeSceneController::onStart()
     startRoutine(CheckSplashStatus());
     startRoutine(CheckPlayerInfoSEt());
     startRoutine(ReconnectServer());
+    startRoutine(LookUpAtEachConnection());
 }
 
 void HomeSceneController::GetSEtInfoStatus()
@@ -61,10 +63,31 @@ void HomeSceneController::SendPlayerInfo()
 
 Routine HomeSceneController::APIServerLoop()
 {
-    while (LocalPlayer::_serverID.isEmpty()) {
-        if (isConnected())
+    // Leaving an account empties the id again, so this goes on for as long as the home screen.
+    for (;;) {
+        if (LocalPlayer::_serverID.isEmpty() && isConnected())
             startRoutine(CoreWebAPI::instance->RigsterUser());
         co_await realSeconds(3);
+    }
+}
+
+void HomeSceneController::reconnect()
+{
+    reconnecting_ = true;
+    CoreSocket::instance->connectUnlessConnecting();
+}
+
+Routine HomeSceneController::LookUpAtEachConnection()
+{
+    // A lookup that has not been answered is asked again at each start of the home screen and each
+    // connection; one still under way then may never be answered.
+    reconnecting_ = true;
+    for (;;) {
+        if (reconnecting_ && isConnected()) {
+            reconnecting_ = false;
+            AccountLookup::askIfDue(*this, true);
+        }
+        co_await seconds(1);
     }
 }
 
@@ -74,7 +97,7 @@ Routine HomeSceneController::Send_Player_Info()
         if (CoreSocket::CheckNetwork()) {
             if (!isConnected()) {
                 platformLog("In Connect socket");
-                CoreSocket::instance->connectUnlessConnecting();
+                instance->reconnect();
                 co_await seconds(1);
             }
             if (isConnected())
@@ -107,7 +130,7 @@ Routine HomeSceneController::ReconnectServer()
 {
     while (CoreSocket::CheckNetwork()) {
         if (!isConnected()) {
-            CoreSocket::instance->connectUnlessConnecting();
+            instance->reconnect();
             co_await realSeconds(2);
             SendPlayerInfo();
         }

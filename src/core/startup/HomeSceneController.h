@@ -20,10 +20,15 @@ private:
     void GetSEtInfoStatus();
 
     Routine APIServerLoop();
+    Routine LookUpAtEachConnection();
     Routine CheckSplashStatus() const;
     static Routine Send_Player_Info();
     static Routine CheckPlayerInfoSEt();
     static Routine ReconnectServer();
 
+    /// Starts a connection unless one is open or under way.
+    void reconnect();
+
     bool acknowledged_ = false;
+    bool reconnecting_ = false;
 };

@@ -88,10 +88,19 @@ CoreWebAPI::CoreWebAPI(Component* parent) : Component(parent), urls(configuredUr
     platformLog("update session url: " + urls.urlUpdateSession);
 }
 
-Routine CoreWebAPI::RigsterUser() const
+Routine CoreWebAPI::RigsterUser()
 {
-    if (!CoreSocket::CheckNetwork())
-        co_return;
+    if (!registration_.isRunning()) {
+        if (!CoreSocket::CheckNetwork())
+            co_return;
+        registration_ = startRoutine(registerGuest());
+    }
+    RoutineHandle underWay = registration_;
+    co_await underWay;
+}
+
+Routine CoreWebAPI::registerGuest() const
+{
     platformLog("register user called");
     const QString idAtStart = LocalPlayer::_serverID;
     const auto account =
@@ -103,7 +112,9 @@ Routine CoreWebAPI::RigsterUser() const
     const QString id = QString::number(account->payload.id);
     platformLog("user registered1" + id);
     LocalPlayer::_serverID = id;
-    LocalPlayer::_name = "Guest" + id;
+    // An account that the server did not know plays on the new record under its own name.
+    if (LocalPlayer::_facebookID.isEmpty() && LocalPlayer::_googleid.isEmpty())
+        LocalPlayer::_name = "Guest" + id;
     LocalPlayer::SaveLocalPlayer();
     platformLog("user registered2" + id);
 }

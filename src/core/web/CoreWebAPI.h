@@ -23,8 +23,9 @@ public:
 
     explicit CoreWebAPI(Component* parent);
 
-    /// Registers a guest, and saves the new server id and name in the profile.
-    Routine RigsterUser() const;
+    /// Registers a guest, and saves the new server id, and a guest's name, in the profile. One registration
+    /// at a time: while one is under way, this waits for it instead.
+    Routine RigsterUser();
 
     /// Mirrors the profile to the server. `done` learns whether the server accepted it; an upload that
     /// could not leave was not accepted.
@@ -57,4 +58,9 @@ public:
     const WebUrls urls;
     QList<FeedbackPayload> chatlist;
     QList<GiftsPayload> RecievGift;
+
+private:
+    Routine registerGuest() const;
+
+    RoutineHandle registration_;
 };

@@ -25,7 +25,9 @@ ProfileTexts profileTexts()
         .gameplayedOffline = text(LocalPlayer::gameplayerofflineno),
         .gameplayedonline = text(LocalPlayer::gameplayeronlineno),
         .level = text(LocalPlayer::_level),
-        .userid = LocalPlayer::_facebookID.isEmpty() ? "0" : LocalPlayer::_facebookID,
+        // A social id goes onto a record only once the server has said that the record is its account's.
+        .userid =
+            LocalPlayer::_facebookID.isEmpty() || !LocalPlayer::_fbIDonserve ? "0" : LocalPlayer::_facebookID,
         .platform = TAV_GameVar::platform,
         .avatar_id = text(LocalPlayer::_avatarindex),
         ._rewardprevious = LocalPlayer::_rewardprevious,

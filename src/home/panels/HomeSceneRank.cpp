@@ -107,8 +107,12 @@ void HomeSceneRank::showFriendsBoard()
 {
     if (!CoreSocket::CheckNetwork() || !LocalPlayer::isLoggedIn()) {
         isDataLoaded = true;
-        Gates::offerSocialLogin([this] { boardRoutine_ = startRoutine(LoadAfterlogin()); },
-                                [this] { onTabClick(istournment ? 1 : 0); });
+        Gates::offerSocialLogin(
+            [self = QPointer(this)](bool loggedIn) {
+                if (self)
+                    self->LoadAfterlogin(loggedIn);
+            },
+            [this] { onTabClick(istournment ? 1 : 0); });
     } else if (Platform::get().social->isLoggedIn()) {
         boardRoutine_ = startRoutine(loadFriendsBoard());
     } else {
@@ -137,10 +141,9 @@ Routine HomeSceneRank::loadFriendsBoard()
     isDataLoaded = true;
 }
 
-Routine HomeSceneRank::LoadAfterlogin()
+void HomeSceneRank::LoadAfterlogin(bool loggedIn)
 {
-    co_await seconds(LocalPlayer::isLoggedIn() ? 0 : 4);
-    if (LocalPlayer::isLoggedIn()) {
+    if (loggedIn) {
         // Back to the friends board that asked for the login.
         openBoard(istournment, true);
     } else {

@@ -44,7 +44,8 @@ private:
     Routine loadFriendsBoard();
     Routine clickFirstplayer();
     Routine SetRankingTime(QDateTime weekStart);
-    Routine LoadAfterlogin();
+    /// Follows the login that the friends board asked for, once it has ended.
+    void LoadAfterlogin(bool loggedIn);
 
     QList<DashboardPayload> Playerinfo;
     /// On the weekly page and on the tournaments'.

@@ -30,16 +30,14 @@ bool Gates::passServer()
 bool Gates::passSocialLogin()
 {
     if (!LocalPlayer::isLoggedIn())
-        offerSocialLogin([] {}, [] {});
+        offerSocialLogin([](bool) {}, [] {});
     return LocalPlayer::isLoggedIn();
 }
 
-void Gates::offerSocialLogin(const std::function<void()>& onAccepted, const std::function<void()>& onDeclined)
+void Gates::offerSocialLogin(const std::function<void(bool loggedIn)>& onLoginEnded,
+                             const std::function<void()>& onDeclined)
 {
-    const auto logIn = [onAccepted] {
-        CoreFaceBook::instance->LoginFacebook();
-        onAccepted();
-    };
+    const auto logIn = [onLoginEnded] { CoreFaceBook::instance->LoginFacebook(onLoginEnded); };
     GeneralFX::instance->ShowFacebookDialog(
         "To use this feature you need to login with FaceBook, would you like to login now?", logIn,
         onDeclined);

@@ -10,7 +10,8 @@ bool passServer();
 /// Offers the social login to a player who has none.
 bool passSocialLogin();
 
-/// Asks whether to log in, and starts the login on a yes.
-void offerSocialLogin(const std::function<void()>& onAccepted, const std::function<void()>& onDeclined);
+/// Asks whether to log in, and starts the login on a yes. `onLoginEnded` learns whether it logged in.
+void offerSocialLogin(const std::function<void(bool loggedIn)>& onLoginEnded,
+                      const std::function<void()>& onDeclined);
 
 } // namespace Gates

@@ -17,11 +17,11 @@ struct Profile : GameTest {
     }
 };
 
-TEST_F(Profile, IsStoredUnder68KeysInTheirOwnForms)
+TEST_F(Profile, IsStoredUnder69KeysInTheirOwnForms)
 {
     P::SaveLocalPlayer();
 
-    EXPECT_EQ(settings.saved.size(), 68);
+    EXPECT_EQ(settings.saved.size(), 69);
     const StoredSettings::Entries expected{
         {"_balance", "10000"},
         {"Money", "10000"},
@@ -30,6 +30,7 @@ TEST_F(Profile, IsStoredUnder68KeysInTheirOwnForms)
         {"_sounds", "True"},
         {"_firstTime", "False"},
         {"_playeronserver", "False"},
+        {"_googleonserver", "True"},
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
         {"_paidgifts", ""},

@@ -1,6 +1,8 @@
+#include "core/RewardLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/ProfileKeys.h"
 #include "core/startup/CoreServices.h"
+#include "core/startup/HomeSceneController.h"
 #include "support/GameTest.h"
 #include "support/ObservedHome.h"
 
@@ -54,6 +56,27 @@ struct SignIn : GameTest {
     {
         http.answer(path, body, status);
         frame();
+    }
+
+    /// The social id that each upload so far carried, by server id.
+    QStringList uploadedIds() const
+    {
+        QStringList ids;
+        for (const FakeHttp::Exchange& upload : http.requestsTo("usersession/"))
+            ids << upload.url.section('/', -1) + ":" +
+                       QJsonDocument::fromJson(upload.body)["userid"].toString();
+        return ids;
+    }
+
+    /// Ada's social id and record, whose login the kit has since forgotten.
+    void holdAdasAccountWithAForgottenLogin()
+    {
+        logIn();
+        reply(kLookup, R"({"success": false})");
+        answer("yes");
+        platform.fakeSocial.loggedIn = false;
+        P::setLoggedIn(false);
+        http.requests.clear();
     }
 
     /// What the server answers for account 42 once the live profile has been uploaded to it.
@@ -164,8 +187,10 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
     EXPECT_EQ(P::balance(), 110'000);
     EXPECT_EQ(dialog(), kBonusText);
 
+    // Another account, which is entered once the first has been left with its chips.
     services.google.OnSignIn();
     platform.fakeGoogle.finish(GoogleUser{"../9", "Ann Lee", "https://example.com/ann.png"});
+    reply(kUpload, kAccepted);
     reply("usergmaillogin/9/..%2F9", "{}");
     EXPECT_EQ(P::balance(), 210'000);
     EXPECT_EQ(P::_name, "Ann Lee");
@@ -182,10 +207,162 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     frame();
     EXPECT_EQ(P::balance(), 110'000);
 
+    P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
     EXPECT_EQ(P::balance(), 110'000);
+}
+
+TEST_F(SignIn, ALookupThatEndsWithoutAnAnswerIsAskedAgainAtTheNextConnectionAndNoUploadCarriesTheId)
+{
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Ending endings[] = {
+        {"network error", [this] { reply(kLookup, {}, 0); }},
+        {"HTTP 500", [this] { reply(kLookup, "<html>Internal Server Error</html>", 500); }},
+        {"cut short", [this] { reply(kLookup, QByteArray(R"({"success": false})").left(9)); }},
+        {"never answered", [] {}},
+    };
+    auto& keeper = spawn<HomeSceneController>();
+    run(1);
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        P::setBalance(10'000);
+        P::_facebookID.clear();
+        logIn();
+        run(1);
+        end();
+        start(services.web.UpdateUserSeesion());
+        frame();
+        EXPECT_EQ(uploadedIds().last(), "7:0");
+        EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "False");
+
+        http.requests.clear();
+        platform.fakeSockets.drop();
+        run(6);
+        ASSERT_EQ(http.requestsTo(kLookup).size(), 1) << "asked again once connected again";
+        reply(kLookup, R"({"success": false})");
+        answer("yes");
+        EXPECT_EQ(P::balance(), 110'000);
+        start(services.web.UpdateUserSeesion());
+        frame();
+        EXPECT_EQ(uploadedIds().last(), "7:555,556");
+        run(8);
+        EXPECT_EQ(http.requestsTo(kLookup).size(), 1) << "an answered lookup is not asked again";
+        http.requests.clear();
+    }
+    keeper.destroy();
+}
+
+TEST_F(SignIn, ALoginOfAnotherAccountLeavesTheHeldOneFirstAndNeverWritesOntoItsRecord)
+{
+    holdAdasAccountWithAForgottenLogin();
+    P::setBalance(500);
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+    EXPECT_TRUE(http.requestsTo("userfblogin/9/777").isEmpty()) << "Ada's account is left first";
+    EXPECT_EQ(uploadedIds(), QStringList{"7:555,556"});
+
+    reply(kUpload, kAccepted);
+    EXPECT_EQ(P::_facebookID, "777");
+    EXPECT_EQ(P::_serverID, "") << "Ada's record is no longer the profile's";
+    EXPECT_TRUE(platform.fakeSocial.loggedIn) << "the kit keeps Carol's login";
+    reply("userfblogin/9/777", R"({"success": false})");
+    answer("yes");
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Carol"})");
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    start(services.web.UpdateUserSeesion());
+    frame();
+    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777"}));
+    EXPECT_EQ(P::balance(), 100'500);
+    EXPECT_EQ(P::_name, "Carol") << "the new record is hers, under her name";
+}
+
+TEST_F(SignIn, ALoginOfAnotherAccountThatCannotLeaveTheHeldOneIsRefused)
+{
+    holdAdasAccountWithAForgottenLogin();
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+    reply(kUpload, "<html>Internal Server Error</html>", 500);
+
+    EXPECT_EQ(P::_facebookID, "555,556");
+    EXPECT_EQ(P::_serverID, "7");
+    EXPECT_FALSE(platform.fakeSocial.loggedIn);
+    EXPECT_FALSE(P::isLoggedIn());
+    EXPECT_TRUE(toasts().contains("You are not connected to Internet"));
+    EXPECT_TRUE(http.requestsTo("userfblogin/9/777").isEmpty());
+
+    // Signing in with Google is another account too.
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"9", "Ann Lee", {}});
+    reply(kUpload, kAccepted);
+    EXPECT_EQ(P::_facebookID + P::_serverID, "") << "neither Ada's id nor her record is kept";
+    EXPECT_EQ(P::_googleid, "9");
+}
+
+TEST_F(SignIn, AKitThatKeptAnotherAccountsLoginWhenTheGameEndedLogsNobodyIn)
+{
+    holdAdasAccountWithAForgottenLogin();
+    P::SaveLocalPlayer();
+    // The game ended while Carol's login was leaving Ada's account.
+    platform.fakeSocial.loggedIn = true;
+    platform.fakeSocial.initialized = false;
+    services.facebook.InitFacebookSDK();
+    EXPECT_FALSE(P::isLoggedIn());
+
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+    EXPECT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "Ada's account is left first";
+}
+
+TEST_F(SignIn, ChipsWonWhileALogoutUploadsAreUploadedBeforeTheAccountIsLeft)
+{
+    logIn();
+    reply(kLookup, R"({"success": false})");
+    services.facebook.LogoutFacebook();
+    frame();
+    P::addToBalance(150'000);
+    reply(kUpload, kAccepted);
+    EXPECT_TRUE(P::isLoggedIn());
+    ASSERT_EQ(http.requestsTo(kUpload).size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo(kUpload).last().body)["balance"].toString(), "260000");
+
+    reply(kUpload, kAccepted);
+    EXPECT_FALSE(P::isLoggedIn());
+    EXPECT_EQ(P::balance(), 260'000);
+}
+
+TEST_F(SignIn, ALeaveWaitsForTheAccountsPaidGiftsToBeSettled)
+{
+    struct Rewards : RewardLink {
+        QStringList asked;
+        std::function<void(bool)> settled;
+        Routine SettlePaidGifts(QString account, std::function<void(bool)> done) override
+        {
+            asked << account;
+            settled = std::move(done);
+            while (settled)
+                co_await nextFrame();
+        }
+    } rewards;
+    const auto settle = [this, &rewards](bool settled) {
+        std::exchange(rewards.settled, {})(settled);
+        run(0.1);
+    };
+    logIn();
+    for (const bool settled : {false, true}) {
+        services.facebook.LogoutFacebook();
+        reply(kUpload, kAccepted);
+        EXPECT_TRUE(P::isLoggedIn()) << "the upload is not enough";
+        ASSERT_TRUE(rewards.settled);
+        settle(settled);
+        EXPECT_EQ(P::isLoggedIn(), !settled);
+    }
+    EXPECT_EQ(rewards.asked, (QStringList{"555,556", "555,556"}));
+    EXPECT_TRUE(toasts().contains("You are not connected to Internet"));
 }
 
 TEST_F(SignIn, ALogoutUploadsTheAccountFirstAndKeepsTheChips)
@@ -284,11 +461,31 @@ TEST_F(SignIn, AGoogleSignOutBecomesANewGuest)
     EXPECT_TRUE(P::isLoggedIn()) << "the upload is still on its way";
 
     reply(kUpload, kAccepted);
-    EXPECT_EQ(P::_name, "G7");
+    EXPECT_EQ(P::_name + P::_serverID, "Guest") << "the account's record is left at once";
     EXPECT_EQ(P::_googleid + P::_imageURL, "");
 
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
-    EXPECT_EQ(P::_name, "Guest8");
+    EXPECT_EQ(P::_name, "G8");
+}
+
+TEST_F(SignIn, ALeaveEndsBothSignInsOfAProfileThatHoldsTwoAndRegistersUntilAGuestRecordIsMade)
+{
+    // A profile from before a second sign-in left the first account.
+    signInWithGoogle();
+    P::_facebookID = "555";
+    platform.fakeSocial.loggedIn = true;
+    auto& keeper = spawn<HomeSceneController>();
+    services.facebook.LogoutFacebook();
+    reply(kUpload, kAccepted);
+    EXPECT_EQ(P::_facebookID + P::_googleid + P::_serverID, "");
+    EXPECT_FALSE(platform.fakeSocial.loggedIn);
+    EXPECT_EQ(platform.fakeGoogle.userId, "");
+
+    reply("usercreate", "<html>Internal Server Error</html>", 500);
+    run(3.5);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    EXPECT_EQ(P::_serverID, "8");
+    keeper.destroy();
 }
 
 TEST_F(SignIn, AGoogleSignInOutlastsARestartUntilTheSignOut)

@@ -26,16 +26,20 @@ public:
     SplashLoadingHome& splash = spawn<SplashLoadingHome>();
 };
 
-TEST_F(ConnectionKeeper, RegistersAndReportsEveryThreeSeconds)
+TEST_F(ConnectionKeeper, RegistersOnceAtATimeAndReportsEveryThreeSeconds)
 {
     enterHome();
     run(7);
-    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 3);
+    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 1) << "a slow registration is waited for";
     EXPECT_EQ(server.takeSent("set_player_info").size(), 3);
 
+    platform.fakeHttp.fail("usercreate");
+    run(3);
+    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 2) << "a failed one is asked again";
+    server.takeSent();
     platform.fakeHttp.answer("usercreate", R"({"success":true,"payload":{"id":4711}})");
     run(6);
-    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 3);
+    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 2);
     const QString record =
         R"({"type":"set_player_info","server_id":"4711","facebook_id":"","name":"Guest4711",)"
         R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":""})";

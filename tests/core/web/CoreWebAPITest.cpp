@@ -104,12 +104,13 @@ TEST_F(WebApi, TheUploadHoldsTheWholeProfileWithTheLatestRewards)
     EXPECT_EQ(requestOf(web.RigsterUser()), "nothing");
 }
 
-TEST_F(WebApi, TheFirstRegistrationIsSavedAndLaterRepliesAreIgnored)
+TEST_F(WebApi, OneRegistrationAtATimeIsSavedAndALateReplyIsIgnored)
 {
     start(web.RigsterUser());
     start(web.RigsterUser());
+    frame();
+    EXPECT_EQ(platform.fakeHttp.requestsTo("usercreate").size(), 1) << "the second waits for the first";
     reply(account(4711));
-    reply(account(4712));
     LocalPlayer::LoadLocalPlayer();
     EXPECT_EQ(LocalPlayer::_serverID, "4711");
     EXPECT_EQ(LocalPlayer::_name, "Guest4711");

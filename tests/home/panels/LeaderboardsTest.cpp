@@ -117,7 +117,7 @@ TEST_F(Leaderboards, ALoginFromAFriendsTabReturnsToThatTab)
         panel.onIneerTabClick(0);
         answer("yes");
         platform.fakeSocial.acceptLogin("77");
-        run(4.1);
+        frame();
 
         EXPECT_EQ(panel.istournment.get(), page == 1);
         EXPECT_TRUE(panel.showsFriends);
@@ -140,17 +140,22 @@ TEST_F(Leaderboards, AFriendsBoardWithoutTheSocialNetworkEndsItsLoadingEmpty)
 
 TEST_F(Leaderboards, AFriendsBoardNeedsALoginAndRanksTheFriendsAndThePlayer)
 {
-    // A login that does not come leads to the weekly page, from either page.
+    // A login is waited for however long it takes; one that fails leads to the weekly page, from either page.
     panel.onTabClick(1);
     panel.onIneerTabClick(0);
     answer("yes");
-    run(4.1);
+    run(30);
+    EXPECT_TRUE(toasts().isEmpty());
+    platform.fakeSocial.login({.cancelled = true});
+    frame();
     EXPECT_THAT(toasts(), ElementsAre("Sorry someting went wrong,try again."));
     EXPECT_FALSE(panel.showsFriends);
     EXPECT_FALSE(panel.istournment.get());
 
-    platform.fakeSocial.acceptLogin("77");
     panel.onIneerTabClick(0);
+    answer("yes");
+    platform.fakeSocial.acceptLogin("77");
+    frame();
     platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"},{"id":"6"}]})");
     frame();
     EXPECT_EQ(platform.fakeHttp.requestsTo("/socialleaderboard").value(0).body,

@@ -1,0 +1,167 @@
+#include "core/services/SignedIn.h"
+
+#include "core/HomeLink.h"
+#include "core/RewardLink.h"
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
+#include "core/web/SessionUpload.h"
+#include "platform/Platform.h"
+#include "platform/SignIn.h"
+
+namespace {
+
+using P = LocalPlayer;
+using SignedIn::Account;
+
+/// Chips that still move after this many uploads leave the player signed in.
+constexpr int kMostUploads = 3;
+
+RoutineHandle leaving;
+
+void tellStaying(SignedIn::Telling telling)
+{
+    if (telling == SignedIn::Telling::Toast)
+        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+    else
+        GeneralFX::instance->ShowNoInternetPopUp();
+    HomeLink::get().UpdateSettingsUI();
+}
+
+/// The upload as it would be now, with the record that it goes to.
+QString profileAsUploaded()
+{
+    RewardLink::get().SaveRewardData();
+    return P::_serverID + ' ' + toJson(sessionOfLocalPlayer());
+}
+
+/// Whether the server now holds the account as it is, and no paid gift of it is still owed to the server.
+/// Chips won while an upload is on its way are uploaded too.
+Routine settle(bool& settled)
+{
+    settled = false;
+    for (int upload = 0; upload < kMostUploads; ++upload) {
+        const QString uploaded = profileAsUploaded();
+        bool accepted = false;
+        const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };
+        co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded);
+        if (!accepted)
+            co_return;
+        bool giftsSettled = false;
+        const auto onGiftsSettled = [&giftsSettled](bool verdict) { giftsSettled = verdict; };
+        co_await RewardLink::get().SettlePaidGifts(P::_facebookID, onGiftsSettled);
+        if (!giftsSettled)
+            co_return;
+        if (profileAsUploaded() == uploaded) {
+            settled = true;
+            co_return;
+        }
+    }
+}
+
+/// Clears the account from the profile. The kits keep the login of the account that comes next.
+void forget(const Account& next)
+{
+    // First of all, so that nothing can upload onto the account's record any more.
+    P::_serverID.clear();
+    if (!P::_facebookID.isEmpty() && next.provider != Account::Social)
+        Platform::get().social->logOut();
+    if (!P::_googleid.isEmpty() && Platform::get().google->signedInUserId() == P::_googleid)
+        Platform::get().google->signOut();
+    P::_facebookID.clear();
+    P::_fbIDonserve = false;
+    P::_googleid.clear();
+    P::_imageURL.clear();
+    P::_googleIDonserve = true;
+    P::setLoggedIn(false);
+    P::isLoginscreen = true;
+    // Until the registration gives the guest an id.
+    P::_name = "Guest";
+    SignedIn::saveAndShow();
+}
+
+Routine becomeGuest()
+{
+    co_await CoreWebAPI::instance->RigsterUser();
+    if (SignedIn::held().provider != Account::None || P::_serverID.isEmpty())
+        co_return;
+    P::_name = "G" + P::_serverID;
+    SignedIn::saveAndShow();
+}
+
+Routine leaveHeld(Component* owner, SignedIn::Telling telling, std::function<void(bool left)> done,
+                  Account next)
+{
+    const Account account = SignedIn::held();
+    bool settled = false;
+    if (CoreSocket::CheckNetwork()) {
+        GeneralFX::instance->ShowToast(
+            telling == SignedIn::Telling::Toast ? "Logging out..." : "Logging Out...", 2);
+        co_await settle(settled);
+    }
+    if (!settled || SignedIn::held() != account) {
+        tellStaying(telling);
+        if (done)
+            done(false);
+        co_return;
+    }
+    forget(next);
+    if (done)
+        done(true);
+    owner->startRoutine(becomeGuest());
+}
+
+} // namespace
+
+SignedIn::Account SignedIn::held()
+{
+    if (!P::_facebookID.isEmpty())
+        return {Account::Social, P::_facebookID};
+    if (!P::_googleid.isEmpty())
+        return {Account::Google, P::_googleid};
+    return {};
+}
+
+bool SignedIn::isOnServer()
+{
+    switch (held().provider) {
+    case Account::Social: return P::_fbIDonserve;
+    case Account::Google: return P::_googleIDonserve;
+    case Account::None: break;
+    }
+    return true;
+}
+
+void SignedIn::enter(const Account& account)
+{
+    if (account.provider == Account::Social) {
+        if (P::_facebookID != account.id)
+            P::_fbIDonserve = false;
+        P::_facebookID = account.id;
+    } else if (account.provider == Account::Google) {
+        if (P::_googleid != account.id)
+            P::_googleIDonserve = false;
+        P::_googleid = account.id;
+    }
+    P::setLoggedIn(true);
+    P::isLoginscreen = false;
+    if (P::_avatarindex == P::kNoAvatar)
+        P::_avatarindex = P::kSocialPicture;
+}
+
+bool SignedIn::leave(Component& owner, Telling telling, std::function<void(bool left)> done,
+                     const Account& next)
+{
+    if (leaving.isRunning())
+        return false;
+    leaving = owner.startRoutine(leaveHeld(&owner, telling, std::move(done), next));
+    return true;
+}
+
+void SignedIn::saveAndShow()
+{
+    LocalPlayer::SaveLocalPlayer();
+    HomeLink::get().UpdateSettingsUI();
+    HomeLink::get().updateUI();
+}
