@@ -8,6 +8,18 @@
 
 #include <functional>
 
+/// Holds some of the player's chips apart from the profile, as the local seat at a table does, and writes
+/// its balance through to the profile.
+class ChipsHolder {
+public:
+    /// Takes chips paid from outside its own play into its balance, and writes that through to the
+    /// profile. False while it holds none of the player's chips, so that the profile takes them itself.
+    virtual bool receive(Chips amount) = 0;
+
+protected:
+    ~ChipsHolder() = default;
+};
+
 /// The profile of the one player on this device. Its fields change in memory, on the main thread;
 /// a change outlasts the process once SaveLocalPlayer has run. ProfileKeys lists the stored forms.
 class LocalPlayer {
@@ -27,6 +39,15 @@ public:
     static Chips balance() { return _balance; }
     static void setBalance(Chips value);
     static void addToBalance(Chips change);
+    /// The one step by which a reward, a refund or a purchase pays: the chips reach the seat that holds the
+    /// balance if there is one, and are stored at once with the reward records and whatever else the
+    /// caller has changed in the profile, wherever the player is. An amount below 1 pays nothing, but
+    /// still stores.
+    static void payAndStore(Chips amount);
+    /// While a holder is set, chips paid go through it. Releasing a holder that is not set does nothing.
+    static void holdChipsAt(ChipsHolder* holder) { holder_ = holder; }
+    static void releaseChips(const ChipsHolder* holder);
+
     static Chips Money() { return _botMoney; }
     static void setMoney(Chips value);
     static Chips TournmentWinAmount() { return _tournmentwin; }
@@ -140,4 +161,7 @@ public:
     // Never stored.
     static inline bool isInitialized = false;
     static inline QList<PlayerFriend> friends;
+
+private:
+    static inline ChipsHolder* holder_ = nullptr;
 };

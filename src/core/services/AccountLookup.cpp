@@ -51,9 +51,8 @@ void announceRestore(const Provider& provider, const QString& replyText)
 
 void payLinkBonus(const Provider& provider)
 {
-    LocalPlayer::addToBalance(SocialLinkBonus);
     // No later start asks again, so a bonus that is not stored at once may be lost.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(SocialLinkBonus);
     GeneralFX::instance->ShowDialog(provider.bonusText, true, {});
     HomeLink::get().updateUI();
 }

@@ -180,6 +180,11 @@ void RoomSeat::closeAccount()
     accountClosed_ = true;
 }
 
+bool RoomSeat::receive(Chips amount)
+{
+    return keepsProfile() && TableSeat::receive(amount);
+}
+
 void RoomSeat::onPause()
 {
     if (!table_.isCovered())

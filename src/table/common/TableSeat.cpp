@@ -11,8 +11,15 @@
 TableSeat::TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules)
     : Component(parent), table_(table), index_(index), rules_(rules)
 {
-    if (isLocalPlayer())
+    if (isLocalPlayer()) {
         table.setLocalSeat(this);
+        LocalPlayer::holdChipsAt(this);
+    }
+}
+
+TableSeat::~TableSeat()
+{
+    LocalPlayer::releaseChips(this);
 }
 
 void TableSeat::ON_BACCARAT_BET(Chips amount, BetLine line)
@@ -129,6 +136,15 @@ void TableSeat::countWinnings()
 {
     if (isLocalPlayer())
         PlayerRecords::countWinnings(ledger().totalWins(), table_.keepsStatistics());
+}
+
+bool TableSeat::receive(Chips amount)
+{
+    if (!isLocalPlayer())
+        return false;
+    ledger().addBonus(amount);
+    publishBalance();
+    return true;
 }
 
 bool TableSeat::isAudible() const
