@@ -8,12 +8,12 @@
 
 #include <functional>
 
-/// Holds some of the player's chips apart from the profile, as the local seat at a table does, and writes
-/// its balance through to the profile.
+/// Keeps a figure of the player's balance of its own, which it writes to the profile, as the local seat at a
+/// table does. Chips paid from elsewhere go through it, so that its figure never leaves them out.
 class ChipsHolder {
 public:
-    /// Takes chips paid from outside its own play into its balance, and writes that through to the
-    /// profile. False while it holds none of the player's chips, so that the profile takes them itself.
+    /// Takes chips paid from outside its own play into its figure. Says whether it has also written them to
+    /// the profile; if not, the profile takes them itself.
     virtual bool receive(Chips amount) = 0;
 
 protected:
