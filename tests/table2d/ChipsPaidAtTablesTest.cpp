@@ -130,3 +130,22 @@ TEST_P(RefundAtARoom, IsStoredAtOnceAndReportedToTheServer)
     EXPECT_EQ(balanceOf(1), 9'900);
     EXPECT_EQ(loseRoom(), 9'900);
 }
+
+TEST_P(RefundAtARoom, AfterTheRoomIsLostGoesToTheProfileOnce)
+{
+    spawn<GiftCourier>();
+    LocalPlayer::_facebookID = "11";
+    GiftCourier::instance->send(bo(), kGift);
+    ZoResponse::TableInfo info = tableOf({kMe, "A"});
+    info.players[0].balance = kStart - kGift;
+    send("table_info", info);
+    startRound();
+    wait(2);
+    bet(kMe, "playerp", 100);
+    EXPECT_EQ(loseRoom(), 7'500);
+
+    platform.fakeHttp.fail("creategift");
+    frame();
+    EXPECT_EQ(LocalPlayer::balance(), kStart);
+    EXPECT_EQ(savedBalance(), kStart);
+}
