@@ -23,7 +23,8 @@ public:
 
     explicit GiftCourier(Component* parent);
 
-    /// Takes the chips and counts the gift at once, and undoes both if the server does not accept it.
+    /// Takes the chips and counts the gift at once, and undoes both if the server does not accept it,
+    /// wherever the player is by then.
     void send(const PlayerFriend& receiver, Chips amount);
     void ask(const PlayerFriend& giver);
 
@@ -44,8 +45,8 @@ public:
 
     /// Asks the server to take each of the account's paid gifts that wait, and if some are still owed, asks
     /// for that account's list, whose lack of a gift shows that it is taken. `done` says whether none is
-    /// owed any more. Another account's stay stored: any list asks again to take them, and their own
-    /// account's list, at its next login, settles them.
+    /// owed any more. Other accounts' gifts are left alone: any list asks again to take them, and a list
+    /// of their own account, at its next login here, settles them.
     Routine settle(QString account, std::function<void(bool settled)> done);
 
 signals:
