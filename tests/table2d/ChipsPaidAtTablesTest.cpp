@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
@@ -78,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(, RefundAtAnOfflineTable, testing::Bool(),
 class RefundAtARoom : public BothRooms {};
 RUN_IN_BOTH_ROOMS(RefundAtARoom);
 
+/// A refund paid before the room seats the player, which the server's figure lacks unless it has been told.
+class RefundBeforeTheSeat : public testing::WithParamInterface<std::tuple<RoomKind, bool>>,
+                            public ScriptedRoom {
+public:
+    RefundBeforeTheSeat() : ScriptedRoom(std::get<0>(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, RefundBeforeTheSeat,
+                         testing::Combine(testing::Values(RoomKind::In3D, RoomKind::In2D), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == RoomKind::In3D ? "3D" : "2D") +
+                                    (std::get<1>(info.param) ? "Told" : "NotTold");
+                         });
+
 } // namespace
 
 TEST_P(RefundAtAnOfflineTable, IsStoredAtOnceAndKeptThroughTheRound)
@@ -148,4 +163,24 @@ TEST_P(RefundAtARoom, AfterTheRoomIsLostGoesToTheProfileOnce)
     frame();
     EXPECT_EQ(LocalPlayer::balance(), kStart);
     EXPECT_EQ(savedBalance(), kStart);
+}
+
+TEST_P(RefundBeforeTheSeat, CountsOnceWhateverTheServerHasHeard)
+{
+    const bool reported = std::get<1>(GetParam());
+    spawn<GiftCourier>();
+    LocalPlayer::_facebookID = "11";
+    GiftCourier::instance->send(bo(), kGift);
+    platform.fakeHttp.fail("creategift");
+    frame();
+    if (reported)
+        CoreSocket::Send(CoreSocket::playerInfo());
+    ZoResponse::TableInfo info = tableOf({kMe, "A"});
+    info.players[0].balance = reported ? kStart : kStart - kGift;
+    send("table_info", info);
+    startRound();
+    wait(2);
+    bet(kMe, "playerp", 100);
+    EXPECT_EQ(balanceOf(1), kStart - 100);
+    EXPECT_EQ(LocalPlayer::balance(), kStart - 100);
 }

@@ -39,6 +39,7 @@ void LocalPlayer::LoadLocalPlayer()
 {
     isInitialized = true;
     friends.clear();
+    paidSinceReport_ = 0;
     ProfileKeys::read(*Platform::get().settings);
     clampLoadedValues();
     if (!_notifications)
@@ -66,8 +67,11 @@ void LocalPlayer::addToBalance(Chips change)
 
 void LocalPlayer::payAndStore(Chips amount)
 {
-    if (amount > 0 && !(holder_ && holder_->receive(amount)))
-        addToBalance(amount);
+    if (amount > 0) {
+        paidSinceReport_ = saturatingAdd(paidSinceReport_, amount);
+        if (!(holder_ && holder_->receive(amount)))
+            addToBalance(amount);
+    }
     // The reward records are written with the chips, so that a counter or a collected rung that the
     // caller has changed cannot be stored apart from them.
     if (RewardLink::exists())

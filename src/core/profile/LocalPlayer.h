@@ -47,6 +47,9 @@ public:
     /// While a holder is set, chips paid go through it. Releasing a holder that is not set does nothing.
     static void holdChipsAt(ChipsHolder* holder) { holder_ = holder; }
     static void releaseChips(const ChipsHolder* holder);
+    /// The chips paid since the game server was last sent the balance, which its figures therefore lack.
+    static Chips paidSinceReport() { return paidSinceReport_; }
+    static void noteBalanceReported() { paidSinceReport_ = 0; }
 
     static Chips Money() { return _botMoney; }
     static void setMoney(Chips value);
@@ -164,4 +167,5 @@ public:
 
 private:
     static inline ChipsHolder* holder_ = nullptr;
+    static inline Chips paidSinceReport_ = 0;
 };

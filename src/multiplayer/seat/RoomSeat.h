@@ -56,6 +56,7 @@ private:
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
     void replaceLedger(Chips balance);
+    void takeUnreportedPayments();
     void takeName(const QString& name);
 
     RoomLedger ledger_;
