@@ -175,6 +175,20 @@ TEST_F(HomeScreen, ReconnectWaitsForTheConnectionUnderWay)
     EXPECT_TRUE(CoreSocket::instance->IsConnectionOpen());
 }
 
+TEST_F(HomeScreen, APauseDuringAJoinKeepsARefundPaidSinceTheTap)
+{
+    LocalPlayer::_facebookID = "11";
+    courier.send({.friendName = "Bo", .friendFacebookID = "22"}, 2'500);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    platform.fakeHttp.fail("creategift");
+    frame();
+    engine.pause();
+    EXPECT_EQ(LocalPlayer::balance(), 10'000);
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "10000");
+}
+
 TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
 {
     HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;

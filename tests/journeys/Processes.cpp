@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 constexpr int kPatienceMilliseconds = 300'000;
@@ -60,6 +62,11 @@ void DevServerProcess::kill()
 {
     process_.kill();
     process_.waitForFinished();
+}
+
+void DevServerProcess::freeze()
+{
+    ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
 }
 
 PilotProcess::PilotProcess(Setup setup) : setup_(std::move(setup))

@@ -14,6 +14,8 @@ public:
     ~DevServerProcess() { kill(); }
 
     void kill();
+    /// Stops it without closing its ports, so that it takes connections and answers none until it is killed.
+    void freeze();
     /// Starts it again on the same ports and the same database.
     void start();
 

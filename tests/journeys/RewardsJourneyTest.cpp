@@ -176,3 +176,25 @@ TEST(RewardsJourney, AGiftCollectedWhileTheServerIsDownPaysOnceAfterARestart)
     EXPECT_EQ(boris.balance(), before + 2'500);
     EXPECT_EQ(boris.profile().value("_paidgifts").toString(), "");
 }
+
+TEST(RewardsJourney, ARefundOwedAtATableIsStoredAtOnce)
+{
+    DevServerProcess server;
+    PilotProcess game({.server = &server});
+    signIn(game, "Ada");
+    game.play("speed 10\n tap gift\n run 0.3\n tap send\n await 300 send0\n tap send0\n run 0.1");
+
+    // The gift leaves for a server that never answers, and the player goes straight to a table.
+    server.freeze();
+    game.play("tap amount1\n run 0.5\n tap back\n run 0.5\n tap singleplayer\n run 0.3\n tap table0\n"
+              "await 30 deal\n tap playerp\n run 1");
+    EXPECT_EQ(game.balance(), 107'490);
+    server.kill();
+    game.play("until 30 You are not connected to Internet\n tap deal\n run 5\n until 120 Round Started");
+    const qint64 balance = game.balance();
+    EXPECT_TRUE(balance == 109'990 || balance == 110'010) << balance;
+
+    game.killAndRestart();
+    game.reachHome();
+    EXPECT_EQ(game.balance(), balance);
+}

@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 
+#include "core/RewardLink.h"
 #include "core/profile/ProfileKeys.h"
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
@@ -38,6 +39,7 @@ void LocalPlayer::LoadLocalPlayer()
 {
     isInitialized = true;
     friends.clear();
+    paidSinceReport_ = 0;
     ProfileKeys::read(*Platform::get().settings);
     clampLoadedValues();
     if (!_notifications)
@@ -61,6 +63,27 @@ void LocalPlayer::setBalance(Chips value)
 void LocalPlayer::addToBalance(Chips change)
 {
     setBalance(saturatingAdd(_balance, change));
+}
+
+void LocalPlayer::payAndStore(Chips amount)
+{
+    if (amount > 0) {
+        paidSinceReport_ = saturatingAdd(paidSinceReport_, amount);
+        if (!(holder_ && holder_->receive(amount)))
+            addToBalance(amount);
+    }
+    // The reward records are written with the chips, so that a counter or a collected rung that the
+    // caller has changed cannot be stored apart from them.
+    if (RewardLink::exists())
+        RewardLink::get().SaveRewardData();
+    else
+        SaveLocalPlayer();
+}
+
+void LocalPlayer::releaseChips(const ChipsHolder* holder)
+{
+    if (holder_ == holder)
+        holder_ = nullptr;
 }
 
 void LocalPlayer::setMoney(Chips value)

@@ -8,6 +8,18 @@
 
 #include <functional>
 
+/// Keeps a figure of the player's balance of its own, which it writes to the profile, as the local seat at a
+/// table does. Chips paid from elsewhere go through it, so that its figure never leaves them out.
+class ChipsHolder {
+public:
+    /// Takes chips paid from outside its own play into its figure. Says whether it has also written them to
+    /// the profile; if not, the profile takes them itself.
+    virtual bool receive(Chips amount) = 0;
+
+protected:
+    ~ChipsHolder() = default;
+};
+
 /// The profile of the one player on this device. Its fields change in memory, on the main thread;
 /// a change outlasts the process once SaveLocalPlayer has run. ProfileKeys lists the stored forms.
 class LocalPlayer {
@@ -27,6 +39,18 @@ public:
     static Chips balance() { return _balance; }
     static void setBalance(Chips value);
     static void addToBalance(Chips change);
+    /// The one step by which a reward, a refund or a purchase pays: the chips reach the seat that holds the
+    /// balance if there is one, and are stored at once with the reward records and whatever else the
+    /// caller has changed in the profile, wherever the player is. An amount below 1 pays nothing, but
+    /// still stores.
+    static void payAndStore(Chips amount);
+    /// While a holder is set, chips paid go through it. Releasing a holder that is not set does nothing.
+    static void holdChipsAt(ChipsHolder* holder) { holder_ = holder; }
+    static void releaseChips(const ChipsHolder* holder);
+    /// The chips paid since the game server was last sent the balance, which its figures therefore lack.
+    static Chips paidSinceReport() { return paidSinceReport_; }
+    static void noteBalanceReported() { paidSinceReport_ = 0; }
+
     static Chips Money() { return _botMoney; }
     static void setMoney(Chips value);
     static Chips TournmentWinAmount() { return _tournmentwin; }
@@ -143,4 +167,8 @@ public:
     // Never stored.
     static inline bool isInitialized = false;
     static inline QList<PlayerFriend> friends;
+
+private:
+    static inline ChipsHolder* holder_ = nullptr;
+    static inline Chips paidSinceReport_ = 0;
 };

@@ -59,9 +59,8 @@ void announceRestore(const Provider& provider, const QString& replyText)
 
 void payLinkBonus(const Provider& provider)
 {
-    LocalPlayer::addToBalance(SocialLinkBonus);
     // Stored at once with the mark that the lookup was answered, so that no later start pays it again.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(SocialLinkBonus);
     GeneralFX::instance->ShowDialog(provider.bonusText, true, {});
     HomeLink::get().updateUI();
 }

@@ -71,9 +71,8 @@ void CoreAdmob::CreateAndLoadRewardedAd()
 void CoreAdmob::HandleUserEarnedReward()
 {
     const Chips amount = VideoRewardvalue();
-    LocalPlayer::addToBalance(amount);
     // The video cannot be watched again for the same chips, so they are stored at once.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(amount);
 
     HomeLink& home = HomeLink::get();
     home.showRewardedPopup(QString::number(amount));

@@ -161,6 +161,7 @@ QString CoreSocket::serverIdOrTemporary()
 
 ZoRequest::SetPlayerInfo CoreSocket::playerInfo()
 {
+    LocalPlayer::noteBalanceReported();
     return {.server_id = serverIdOrTemporary(),
             .facebook_id = LocalPlayer::isLoggedIn() ? LocalPlayer::_facebookID : QString(),
             .name = LocalPlayer::_name,

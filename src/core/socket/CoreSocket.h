@@ -45,7 +45,8 @@ public:
     /// The profile's server id; while it has none, a five-digit number drawn anew at every call.
     static QString serverIdOrTemporary();
 
-    /// The player record under that id, without a time stamp.
+    /// The player record under that id, without a time stamp. Each is sent, so the server then knows of
+    /// every chip paid so far.
     static ZoRequest::SetPlayerInfo playerInfo();
 
     bool IsConnectionOpen() const;

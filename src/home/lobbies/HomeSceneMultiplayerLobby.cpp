@@ -128,6 +128,7 @@ void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& r
     TAV_GameVar::joinedUpperLimit = room.max_bet;
     queuePlayerRecord();
     TAV_GameVar::PlayerBalance = LocalPlayer::balance();
+    LocalPlayer::holdChipsAt(this);
     if (!passSocket())
         return;
 
@@ -158,6 +159,18 @@ void HomeSceneMultiplayerLobby::loadScene()
     }
     TAV_GameVar::isBackfromMultiplayer = true;
     loadRoom();
+}
+
+HomeSceneMultiplayerLobby::~HomeSceneMultiplayerLobby()
+{
+    LocalPlayer::releaseChips(this);
+}
+
+bool HomeSceneMultiplayerLobby::receive(Chips amount)
+{
+    if (TAV_GameVar::PlayerBalance > 0)
+        TAV_GameVar::PlayerBalance = saturatingAdd(TAV_GameVar::PlayerBalance, amount);
+    return false;
 }
 
 void HomeSceneMultiplayerLobby::onPause()

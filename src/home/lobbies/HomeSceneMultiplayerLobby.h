@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/LocalPlayer.h"
 #include "core/socket/ZoResponse.h"
 #include "home/lobbies/OnlineLobby.h"
 
@@ -20,7 +21,7 @@ struct MultiplayerRoomBar {
 };
 
 /// Lists the server's static rooms, keeps the list fresh, and joins the one that the player taps.
-class HomeSceneMultiplayerLobby : public OnlineLobby {
+class HomeSceneMultiplayerLobby : public OnlineLobby, public ChipsHolder {
     Q_OBJECT
     QML_VIEW_STATE
 
@@ -30,6 +31,7 @@ class HomeSceneMultiplayerLobby : public OnlineLobby {
 
 public:
     using OnlineLobby::OnlineLobby;
+    ~HomeSceneMultiplayerLobby() override;
 
     void InatializeMultiplayer();
     Q_INVOKABLE void RoomJoinClickBtn(int index);
@@ -37,6 +39,8 @@ public:
 private:
     void onShown() override { startRoutine(UpdateLoobyActivity()); }
     void onPause() override;
+    /// A pause during a join puts back the balance of the tap, which must include what was paid since.
+    bool receive(Chips amount) override;
 
     Routine UpdateLoobyActivity();
     void OnStaticLobbyInfo(const QString& rawJson);

@@ -82,9 +82,8 @@ void HomeSceneStore::OnAIPComplete(const QString& value)
     const Chips chips = StoredText::read<Chips>(value).value_or(0);
     if (chips <= 0)
         return;
-    LocalPlayer::addToBalance(chips);
     LocalPlayer::_isbuyer = true;
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(chips);
     HomeLink::get().updateUI();
     GeneralFX::instance->ShowToast(QStringLiteral("You've successfully purchased %1 chips!").arg(value), 3);
 }

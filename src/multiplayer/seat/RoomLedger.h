@@ -29,7 +29,8 @@ public:
     /// The server's list of open stakes, which may go on naming those that the cards have decided.
     void receiveStakes(const BetMap& stakes);
 
-    /// The server learns of a level-up bonus only from the player's reports.
+    /// The server learns of a level-up bonus, or of chips paid from outside the room, only from the
+    /// player's reports.
     void addBonus(Chips amount) override;
     void noteBalanceReported() { reportedBonuses_ = unconfirmedBonuses_.size(); }
     bool hasUnconfirmedBonus() const { return !unconfirmedBonuses_.isEmpty(); }

@@ -44,6 +44,8 @@ void RoomSeat::SetBlockInfo(const ZoResponse::ServerPlayer& player)
         token_ = player.token;
         holdsLocalPlayer_ = isLocalPlayer() && SeatingPlan::isLocal(player, LocalPlayer::_serverID);
         replaceLedger(player.balance);
+        if (holdsLocalPlayer_)
+            takeUnreportedPayments();
     }
     takeName(player.name);
     occupant.playerFBID = player.fb_id;
@@ -177,6 +179,20 @@ void RoomSeat::closeAccount()
 {
     owedAtParting_ = owedToLocalPlayer();
     accountClosed_ = true;
+}
+
+void RoomSeat::takeUnreportedPayments()
+{
+    // Chips paid while the seat did not yet hold the player went to the profile. The server seats the
+    // player with the balance that it last heard of, so they count only if that figure lacks exactly them.
+    const Chips unreported = LocalPlayer::paidSinceReport();
+    if (unreported > 0 && saturatingAdd(ledger_.balance(), unreported) == LocalPlayer::balance())
+        ledger_.addBonus(unreported);
+}
+
+bool RoomSeat::receive(Chips amount)
+{
+    return keepsProfile() && TableSeat::receive(amount);
 }
 
 void RoomSeat::onPause()

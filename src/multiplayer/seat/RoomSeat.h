@@ -43,6 +43,10 @@ public:
     /// From now on nothing that happens here reaches the profile or changes what is owed.
     void closeAccount();
 
+    /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
+    /// bonus, from the player's next report.
+    bool receive(Chips amount) override;
+
 private:
     enum class Step { Decided, LevelAdvanced, Revealed, Paid };
 
@@ -53,6 +57,7 @@ private:
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
     void replaceLedger(Chips balance);
+    void takeUnreportedPayments();
     void takeName(const QString& name);
 
     RoomLedger ledger_;

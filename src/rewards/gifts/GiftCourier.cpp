@@ -28,23 +28,6 @@ void advance(Counter& counter, int by)
     counter = static_cast<Counter>(std::clamp<qint64>(saturatingAdd(counter, by), 0, most));
 }
 
-/// A stored entry names the account that was paid as well as the gift, for only that account's list can
-/// show that the server has taken the gift.
-QString entryOf(const QString& account, const QString& giftId)
-{
-    return account + ':' + giftId;
-}
-
-QString giftIdOf(const QString& entry)
-{
-    return entry.section(':', -1);
-}
-
-QString accountOf(const QString& entry)
-{
-    return entry.section(':', 0, -2);
-}
-
 } // namespace
 
 GiftCourier::GiftCourier(Component* parent) : Component(parent)
@@ -72,12 +55,18 @@ bool GiftCourier::credit(const QString& giftId, const QString& amount)
     if (chips <= 0 || isSettled(giftId) || isBacklogged())
         return false;
     credited_.insert(giftId);
-    storeUnconsumed(unconsumed() << entryOf(LocalPlayer::_facebookID, giftId));
-    LocalPlayer::addToBalance(chips);
+    PaidGifts gifts = paid();
+    gifts.add(LocalPlayer::_facebookID, giftId);
+    store(gifts);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(chips);
     emit balanceChanged();
     return true;
+}
+
+bool GiftCourier::isBacklogged() const
+{
+    return paid().countOf(LocalPlayer::_facebookID) >= kMostUnconsumed;
 }
 
 RoutineHandle GiftCourier::consume(const QString& giftId)
@@ -91,54 +80,73 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
 
 Routine GiftCourier::fetchWaiting()
 {
+    co_await fetchListOf(LocalPlayer::_facebookID);
+}
+
+Routine GiftCourier::settle(QString account, std::function<void(bool settled)> done)
+{
+    const QStringList owed = paid().giftsOf(account);
+    for (const QString& giftId : owed) {
+        if (!isConsuming(giftId))
+            consume(giftId);
+    }
+    for (const QString& giftId : owed) {
+        const RoutineHandle consuming = consuming_.value(giftId);
+        co_await consuming;
+    }
+    if (paid().countOf(account) > 0)
+        co_await fetchListOf(account);
+    if (done)
+        done(paid().countOf(account) == 0);
+}
+
+Routine GiftCourier::fetchListOf(QString account)
+{
     // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
     // were already paid when the list was asked for can be settled by it.
-    const QString account = LocalPlayer::_facebookID;
-    const CoreWebAPI::GiftSieve sift = [this, paid = unconsumed(), account](QList<GiftsPayload>& gifts) {
-        sieve(paid, account, gifts);
+    const CoreWebAPI::GiftSieve sift = [this, atRequest = paid(), account](QList<GiftsPayload>& gifts) {
+        sieve(atRequest, account, gifts);
     };
     co_await CoreWebAPI::instance->GetReceivedGifts(account, sift);
 }
 
-QStringList GiftCourier::unconsumed()
+PaidGifts GiftCourier::paid()
 {
-    return LocalPlayer::_paidgifts.split(',', Qt::SkipEmptyParts);
+    return PaidGifts::fromText(LocalPlayer::_paidgifts);
 }
 
-void GiftCourier::storeUnconsumed(const QStringList& entries)
+void GiftCourier::store(const PaidGifts& gifts)
 {
-    LocalPlayer::_paidgifts = entries.join(',');
+    LocalPlayer::_paidgifts = gifts.text();
 }
 
-void GiftCourier::sieve(const QStringList& unconsumedAtRequest, const QString& account,
-                        QList<GiftsPayload>& gifts)
+void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts)
 {
     QSet<QString> listed;
     for (const GiftsPayload& gift : std::as_const(gifts))
         listed.insert(QString::number(gift.giftid));
+    const QStringList taken = paidAtRequest.takenBy(account, listed);
+    for (const QString& giftId : taken)
+        forget(giftId);
     // Another account's list never holds the gift, so it can only ask the server again to take it.
-    for (const QString& entry : unconsumedAtRequest) {
-        const QString giftId = giftIdOf(entry);
-        if (accountOf(entry) == account && !listed.contains(giftId))
-            forget(giftId);
-        else if (!isConsuming(giftId))
-            consume(giftId);
+    for (const PaidGifts::Entry& entry : paidAtRequest.entries()) {
+        if (!taken.contains(entry.giftId) && !isConsuming(entry.giftId))
+            consume(entry.giftId);
     }
     gifts.removeIf([this](const GiftsPayload& gift) { return isSettled(QString::number(gift.giftid)); });
 }
 
 bool GiftCourier::isSettled(const QString& giftId) const
 {
-    const auto isGift = [&giftId](const QString& entry) { return giftIdOf(entry) == giftId; };
-    return credited_.contains(giftId) || isConsuming(giftId) || std::ranges::any_of(unconsumed(), isGift);
+    return credited_.contains(giftId) || isConsuming(giftId) || paid().holds(giftId);
 }
 
 void GiftCourier::forget(const QString& giftId)
 {
-    QStringList entries = unconsumed();
-    if (entries.removeIf([&giftId](const QString& entry) { return giftIdOf(entry) == giftId; }) == 0)
+    PaidGifts gifts = paid();
+    if (!gifts.remove(giftId))
         return;
-    storeUnconsumed(entries);
+    store(gifts);
     LocalPlayer::SaveLocalPlayer();
 }
 
@@ -149,28 +157,30 @@ void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QStr
         if (accepted)
             GeneralFX::instance->ShowToast(sentText, 2);
         else
-            startRoutine(refund(cost, &dailyCount));
+            refund(cost, dailyCount);
     };
     startRoutine(CoreWebAPI::instance->SendFriendGift(gift, settle));
 }
 
-Routine GiftCourier::refund(Chips cost, int* dailyCount)
+void GiftCourier::refund(Chips cost, int& dailyCount)
 {
-    // A seat at a table keeps its own balance, and would write it over the refund.
-    while (!HomeLink::exists())
-        co_await nextFrame();
-    book(cost, *dailyCount, -1);
+    // Wherever the player is: at a table, the seat that holds the balance takes the chips.
+    book(cost, dailyCount, -1);
     HomeLink::get().updateUI();
     GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
 }
 
 void GiftCourier::book(Chips change, int& dailyCount, int gifts)
 {
-    LocalPlayer::addToBalance(change);
     advance(dailyCount, gifts);
     advance(GameRewards::RewardsTaskVariable.GiftCount, gifts);
     // Stored at once, and with the counters: a quit while the gift is on its way keeps the charge, for the
     // request has left and will most likely arrive, and a refund is never lost.
-    GameRewards::instance->SaveRewardData();
+    if (change >= 0) {
+        LocalPlayer::payAndStore(change);
+    } else {
+        LocalPlayer::addToBalance(change);
+        GameRewards::instance->SaveRewardData();
+    }
     emit balanceChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Chips.h"
 #include "engine/Component.h"
+#include "rewards/gifts/PaidGifts.h"
 
 #include <QSet>
 
@@ -15,14 +16,15 @@ class GiftCourier : public Component {
     Q_OBJECT
 
 public:
-    /// How many paid gifts may wait at once for the server to take them off its list.
+    /// How many of one account's paid gifts may wait at once for the server to take them off its list.
     static constexpr qsizetype kMostUnconsumed = 20;
 
     static inline QPointer<GiftCourier> instance;
 
     explicit GiftCourier(Component* parent);
 
-    /// Takes the chips and counts the gift at once, and undoes both if the server does not accept it.
+    /// Takes the chips and counts the gift at once, and undoes both if the server does not accept it,
+    /// wherever the player is by then.
     void send(const PlayerFriend& receiver, Chips amount);
     void ask(const PlayerFriend& giver);
 
@@ -30,8 +32,9 @@ public:
     /// a restart. The gift's id is stored with the chips until the server is known to have taken the gift.
     bool credit(const QString& giftId, const QString& amount);
 
-    /// Whether so many paid gifts wait for the server that no other may be credited yet.
-    bool isBacklogged() const { return unconsumed().size() >= kMostUnconsumed; }
+    /// Whether so many of the signed-in account's paid gifts wait for the server that no other may be
+    /// credited to it yet. Another account's do not count.
+    bool isBacklogged() const;
 
     /// Takes a gift or a request off the server's list.
     RoutineHandle consume(const QString& giftId);
@@ -40,21 +43,28 @@ public:
     /// paid or being taken off, and asks again to take off the paid ones that the server still lists.
     Routine fetchWaiting();
 
+    /// Asks the server to take each of the account's paid gifts that wait, and if some are still owed, asks
+    /// for that account's list, whose lack of a gift shows that it is taken. `done` says whether none is
+    /// owed any more. Other accounts' gifts are left alone: any list asks again to take them, and a list
+    /// of their own account, at its next login here, settles them.
+    Routine settle(QString account, std::function<void(bool settled)> done);
+
 signals:
     void balanceChanged();
 
 private:
-    /// The stored entries of the paid gifts that the server may still list, each with the account paid.
-    static QStringList unconsumed();
-    static void storeUnconsumed(const QStringList& entries);
+    /// The paid gifts that the server may still list, as stored.
+    static PaidGifts paid();
+    static void store(const PaidGifts& gifts);
 
-    void sieve(const QStringList& unconsumedAtRequest, const QString& account, QList<GiftsPayload>& gifts);
+    Routine fetchListOf(QString account);
+    void sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts);
     bool isSettled(const QString& giftId) const;
     bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
     void forget(const QString& giftId);
 
     void post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText);
-    Routine refund(Chips cost, int* dailyCount);
+    void refund(Chips cost, int& dailyCount);
     void book(Chips change, int& dailyCount, int gifts);
 
     QSet<QString> credited_;

@@ -5,6 +5,7 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
+#include "rewards/gifts/GiftCourier.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ void GameRewards::SaveRewardData()
     platformLog("reward string 1:" + LocalPlayer::_rewarddata);
     platformLog("reward string status 1" + LocalPlayer::_rewardsatus);
     LocalPlayer::SaveLocalPlayer();
+}
+
+Routine GameRewards::SettlePaidGifts(QString account, std::function<void(bool settled)> done)
+{
+    if (GiftCourier::instance) {
+        co_await GiftCourier::instance->settle(account, done);
+    } else if (done) {
+        done(PaidGifts::fromText(LocalPlayer::_paidgifts).countOf(account) == 0);
+    }
 }
 
 const QMap<int, QString>& GameRewards::SetRewards()

@@ -23,6 +23,7 @@ public:
     /// A text that cannot be read leaves its record fresh. The ladder is empty until the next SetRewards.
     void GetRewardData() override;
     void SaveRewardData() override;
+    Routine SettlePaidGifts(QString account, std::function<void(bool settled)> done) override;
 
     /// Rebuilds the text, target and amount of every task.
     const QMap<int, QString>& SetRewards();

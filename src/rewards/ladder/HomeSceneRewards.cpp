@@ -58,14 +58,13 @@ void HomeSceneRewards::collect(int key)
 {
     const Chips amount = GameRewards::instance->RewardValues.value(key);
     GameRewards::RewardStatusEnum[key] = Collected;
-    LocalPlayer::addToBalance(amount);
     if (int& count = GameRewards::playerStats.RewardNo; count < std::numeric_limits<int>::max())
         ++count;
+    // The rung is stored as paid with the chips.
+    LocalPlayer::payAndStore(amount);
     GeneralFX::instance->ShowToast("You have recieved " + prizeLabel(amount) + " chips", 2);
 
     InitilizerewardData();
     showReward();
-    // Any save stores the chips, but only this one stores that the rung was paid.
-    GameRewards::instance->SaveRewardData();
     emit paid(key);
 }

@@ -104,8 +104,7 @@ void HomeSceneBouns::pay(Chips prize)
 {
     // One save holds both, so a crash cannot keep the stamp and lose the prize.
     LocalPlayer::_lastBouns = TimedPrize::stampNow();
-    LocalPlayer::addToBalance(prize);
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(prize);
 
     won = true;
     BalanceText = balanceLabel();

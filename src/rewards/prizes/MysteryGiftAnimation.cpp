@@ -86,10 +86,9 @@ Routine MysteryGiftAnimation::mystryGiftScalingAnimation()
 void MysteryGiftAnimation::pay()
 {
     const Chips prize = LevelPrizeTable::drawBonus(LevelPrizeTable::bonusList(LocalPlayer::storedLevel()));
-    LocalPlayer::addToBalance(prize);
     LocalPlayer::_mystrytime = TimedPrize::stampNow();
     // One save holds both, as for the other timed prizes.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(prize);
 
     prizeText = prizeLabel(prize);
     GeneralFX::instance->ShowToast("You Won " + prizeLabel(prize), 2.5);

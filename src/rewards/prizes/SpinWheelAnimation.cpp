@@ -99,9 +99,8 @@ Chips SpinWheelAnimation::pay(int segment)
 {
     const Chips prize = values_[segment];
     TAV_GameVar::LogString("Slot No: " + QString::number(segment));
-    LocalPlayer::addToBalance(prize);
     LocalPlayer::_spinwheeltime = TimedPrize::stampNow();
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(prize);
     return prize;
 }
 

@@ -122,9 +122,8 @@ void HomeSceneDailyTask::collect(int index)
     const DailyTaskSlot slot = DailyTaskSlot::at(index);
     TAV_GameVar::LogString("reward value " + QString::number(slot.payout()));
     slot.collected = true;
-    LocalPlayer::addToBalance(slot.payout());
     // The player has seen it paid, so a kill must not take it back.
-    LocalPlayer::SaveLocalPlayer();
+    LocalPlayer::payAndStore(slot.payout());
     GeneralFX::instance->ShowToast("You have recieved " + prizeLabel(slot.payout()) + "Chips", 2);
     tasks.set(index, rowOf(index));
     emit paid(index);

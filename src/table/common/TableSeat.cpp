@@ -12,8 +12,15 @@
 TableSeat::TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules)
     : Component(parent), table_(table), index_(index), rules_(rules)
 {
-    if (isLocalPlayer())
+    if (isLocalPlayer()) {
         table.setLocalSeat(this);
+        LocalPlayer::holdChipsAt(this);
+    }
+}
+
+TableSeat::~TableSeat()
+{
+    LocalPlayer::releaseChips(this);
 }
 
 void TableSeat::ON_BACCARAT_BET(Chips amount, BetLine line)
@@ -147,6 +154,15 @@ void TableSeat::payBeforeLeaving()
     if (!settlement_.stakes.isEmpty())
         countWinnings();
     GameRewards::instance->SaveRewardData();
+}
+
+bool TableSeat::receive(Chips amount)
+{
+    if (!isLocalPlayer())
+        return false;
+    ledger().addBonus(amount);
+    publishBalance();
+    return true;
 }
 
 bool TableSeat::isAudible() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/LocalPlayer.h"
 #include "table/common/Payee.h"
 #include "table/common/SeatLabels.h"
 #include "table/rules/ChipPlace.h"
@@ -8,8 +9,9 @@
 class BettingTable;
 
 /// A seat at any of the four tables. Each operation books the chips in the ledger at once, and then
-/// shows what happened; the local seat also keeps the profile and the table's total in step.
-class TableSeat : public Component, public Payee {
+/// shows what happened; the local seat also keeps the profile and the table's total in step, and takes the
+/// chips paid to the player from elsewhere while the table is open.
+class TableSeat : public Component, public Payee, public ChipsHolder {
     Q_OBJECT
     QML_VIEW_STATE
     Q_PROPERTY(int index READ spotSeat CONSTANT)
@@ -18,6 +20,7 @@ class TableSeat : public Component, public Payee {
 
 public:
     TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules);
+    ~TableSeat() override;
 
     virtual SeatLedger& ledger() = 0;
     bool isLocalPlayer() const { return index_ == kLocalSeat; }
@@ -40,6 +43,9 @@ public:
     /// The player is leaving: the winnings that the cards have decided are paid and counted now, and
     /// the profile is saved, so none is lost with the payout that would have shown them.
     void payBeforeLeaving();
+
+    /// Chips paid from outside the table, such as a refund, join the local seat's balance.
+    bool receive(Chips amount) override;
 
     SeatNumber spotSeat() const override { return index_; }
     SeatNumber homeSeat() const override { return index_; }

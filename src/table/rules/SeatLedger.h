@@ -33,6 +33,7 @@ public:
     /// Forgets the last round, and puts a carried bonus stake back on its spot.
     virtual void startRound();
 
+    /// Chips from outside the stakes: a level-up bonus, or a payment made elsewhere while the seat is held.
     virtual void addBonus(Chips amount);
 
 protected:

@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 
+#include "core/RewardLink.h"
 #include "core/profile/ProfileKeys.h"
 #include "support/GameTest.h"
 
@@ -139,3 +140,46 @@ TEST_F(Profile, ALevelUpDropsTheExcessAndKeepsTheBandUntilTheNextSave)
 }
 
 } // namespace
+
+TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardRecords)
+{
+    struct Seat : ChipsHolder {
+        bool holds = true;
+        Chips balance = 4'000;
+        bool receive(Chips amount) override
+        {
+            if (holds)
+                P::setBalance(balance += amount);
+            return holds;
+        }
+    };
+    struct Rewards : RewardLink {
+        void SaveRewardData() override
+        {
+            P::_rewarddata = "stored";
+            P::SaveLocalPlayer();
+        }
+    };
+
+    P::payAndStore(500);
+    EXPECT_EQ(settings.savedText("_balance"), "10500");
+
+    Seat seat;
+    P::holdChipsAt(&seat);
+    std::optional<Rewards> rewards{std::in_place};
+    P::payAndStore(1'000);
+    EXPECT_EQ(seat.balance, 5'000);
+    EXPECT_EQ(settings.savedText("_balance"), "5000");
+    EXPECT_EQ(settings.savedText("_rewarddata"), "stored");
+
+    seat.holds = false;
+    P::payAndStore(1'000);
+    P::payAndStore(0);
+    EXPECT_EQ(settings.savedText("_balance"), "6000");
+    rewards.reset();
+
+    P::releaseChips(&seat);
+    P::payAndStore(1'000);
+    EXPECT_EQ(seat.balance, 5'000);
+    EXPECT_EQ(settings.savedText("_balance"), "7000");
+}

@@ -120,17 +120,13 @@ TEST_F(GiftTest, WhatFailsOrIsRefusedIsGivenBackEvenAfterThePanelIsClosed)
     EXPECT_EQ(toasts(), QStringList(3, "You are not connected to Internet"));
 }
 
-TEST_F(GiftTest, ARefundWaitsUntilThePlayerIsBackFromATable)
+TEST_F(GiftTest, ARefundAwayFromTheHomeScreenIsStoredAtOnce)
 {
     send(2'500);
     home.reset();
     http.fail("creategift");
-    run(1);
-    LocalPlayer::setBalance(7'000);
-
-    home.emplace();
     frame();
-    EXPECT_EQ(LocalPlayer::balance(), 9'500);
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "10000");
 }
 
 TEST_F(GiftTest, AGiftIsCreditedOnceEvenIfTheServerKeepsListingIt)
@@ -251,6 +247,70 @@ TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
     reply("giftpatch/1", kAccepted);
     panel.OnGiftCollectButtonClick("50", "100");
     EXPECT_EQ(LocalPlayer::balance(), 12'100);
+}
+
+TEST_F(GiftTest, OnlyTheSignedInAccountsWaitingGiftsHoldBackItsCollect)
+{
+    const auto collectAs = [this](const QString& account, int gift) {
+        LocalPlayer::_facebookID = account;
+        panel.OnGiftCollectButtonClick(QString::number(gift), "100");
+        if (!http.requestsTo("giftpatch/" + QString::number(gift)).isEmpty())
+            http.fail("giftpatch/");
+    };
+    for (int gift = 1; gift <= GiftCourier::kMostUnconsumed; ++gift)
+        collectAs("44", gift);
+    collectAs("11", 50);
+    EXPECT_EQ(LocalPlayer::balance(), 12'100);
+    collectAs("44", 51);
+    EXPECT_EQ(LocalPlayer::balance(), 12'100);
+    EXPECT_EQ(platform.fakeSettings.savedText("_paidgifts").count("44:"), GiftCourier::kMostUnconsumed);
+}
+
+TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBeLeft)
+{
+    const QByteArray refused = R"({"message":"Refused","success":false})";
+    struct Case {
+        const char* name;
+        std::function<void()> consumeEnds;
+        std::optional<QList<GiftsPayload>> list; // none: the list fails
+        bool settled;
+    };
+    const std::vector<Case> cases{
+        {"taken", [this] { reply("giftpatch/1", kAccepted); }, std::nullopt, true},
+        {"refused, and gone from the list", [&] { reply("giftpatch/1", refused); }, QList<GiftsPayload>{},
+         true},
+        {"failed, and gone from the list", [this] { http.fail("giftpatch/1"); }, QList<GiftsPayload>{}, true},
+        {"refused, and still listed", [&] { reply("giftpatch/1", refused); }, QList{chips(1, "500")}, false},
+        {"failed, and the list failed", [this] { http.fail("giftpatch/1"); }, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        LocalPlayer::_paidgifts = "44:9,11:1";
+        http.requests.clear();
+        std::optional<bool> settled;
+        start(rewards.SettlePaidGifts("11", [&settled](bool done) { settled = done; }));
+        frame();
+        EXPECT_EQ(http.requestsTo("giftpatch/9").size(), 0) << c.name;
+        c.consumeEnds();
+        run(0.5);
+        if (c.list)
+            listGifts(*c.list);
+        else if (!http.requestsTo("sendgift/9/11").isEmpty())
+            http.fail("sendgift/9/11");
+        run(0.5);
+        EXPECT_EQ(settled, c.settled) << c.name;
+        // Another account's gift is left to be settled by a list of its own.
+        EXPECT_EQ(LocalPlayer::_paidgifts, c.settled ? "44:9" : "44:9,11:1") << c.name;
+        for (const auto& request : http.requests)
+            request.reply.complete({0, {}, "Connection refused"});
+        frame();
+    }
+
+    LocalPlayer::_paidgifts = "44:9";
+    http.requests.clear();
+    std::optional<bool> settled;
+    start(rewards.SettlePaidGifts("11", [&settled](bool done) { settled = done; }));
+    EXPECT_EQ(settled, true);
+    EXPECT_TRUE(http.requests.isEmpty());
 }
 
 TEST_F(GiftTest, OnlyAPositiveWholeAmountIsCredited)
