@@ -39,17 +39,16 @@ void RoomExit::refundAndLeave(const char* request)
 void RoomExit::askToLeave()
 {
     const auto yes = [this] {
-        seats_.local().payBeforeLeaving();
-        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
         TextToSpeech::instance->StopAudio();
         leave(kLeaveRoomTerminate);
+        // After leave, so that the upload carries the winnings that it pays.
+        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
     };
     GeneralFX::instance->ShowDialog("Are you sure you want to exit?", false, yes, [] {});
 }
 
 void RoomExit::leaveForStore()
 {
-    seats_.local().payBeforeLeaving();
     TAV_GameVar::LoadStore = true;
     TextToSpeech::instance->StopAudio();
     leave(rules_.storeRequest);
@@ -59,6 +58,9 @@ void RoomExit::leave(const char* request)
 {
     if (std::exchange(leaving_, true))
         return;
+    // Whichever way the player goes, the winnings that the cards have decided are theirs. A lost room has
+    // closed the account, and has paid them with what it owed.
+    seats_.local().payBeforeLeaving();
     if (request)
         CoreSocket::Send(ZoRequest::DynamicRequest{request});
     startRoutine(TAV_GameVar::DestroyCoreSocket());

@@ -6,8 +6,8 @@
 
 class RoomSeats;
 
-/// Every way out of a room. A room that is lost pays what it owes, once; one that is left by choice
-/// pays nothing.
+/// Every way out of a room. A room that is lost pays what it owes, once; one that is left otherwise pays
+/// only the winnings that the cards have decided, and no open bet.
 class RoomExit : public Component {
     Q_OBJECT
 
@@ -18,7 +18,8 @@ public:
     ExitDialog& showLoss(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();
-    /// Tells the server, if there is a request, and goes home. Only the first call counts.
+    /// Pays the winnings that the cards have decided, tells the server, if there is a request, and goes
+    /// home. Only the first call counts.
     void leave(const char* request);
 
 private:

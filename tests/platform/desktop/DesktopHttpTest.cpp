@@ -100,4 +100,27 @@ TEST_F(DesktopHttpTest, ARequestThatTheServerNeverAnswersEndsAtTheTimeLimitAsANe
     EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState) << "the server never hung up";
 }
 
+TEST_F(DesktopHttpTest, ASlowReplyThatKeepsComingOutlastsTheTimeLimit)
+{
+    // A picture over a poor line: a few bytes at a time, in all far longer than the limit.
+    DesktopHttp quick(std::chrono::milliseconds(500));
+    QElapsedTimer clock;
+    clock.start();
+    const auto picture = quick.get(url("picture"));
+    QTcpSocket& client = server.accept();
+    LoopbackServer::readUntil(client, "\r\n\r\n");
+    client.write("HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n");
+    for (const char* part : {"ab", "cd", "ef", "gh", "ij", "kl"}) {
+        QElapsedTimer pause;
+        pause.start();
+        waitUntil([&pause] { return pause.elapsed() >= 150; });
+        client.write(part);
+        client.flush();
+    }
+    const HttpReply reply = replyTo(picture);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_TRUE(reply.isSuccess()) << reply.error.toStdString();
+    EXPECT_EQ(reply.body, "abcdefghijkl");
+}
+
 } // namespace

@@ -1,4 +1,7 @@
+#include "core/feedback/GeneralFX.h"
+#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
+#include "engine/GameTime.h"
 #include "rewards/ladder/GameRewards.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
@@ -134,6 +137,22 @@ TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCou
     EXPECT_EQ(savedBalance(), kStart - 130 + 200);
     EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
     EXPECT_EQ(LocalPlayer::_dailywintask1, 200);
+}
+
+TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
+{
+    openTable();
+    bet(kMe, "playerp", 100);
+    bet(kMe, "tiep", 30);
+    deal(kPlayerWins);
+    wait(1);
+    for (int late = 0; late < 4; ++late)
+        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-4))});
+    EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
+    answer("yes"); // "too slow", in front of the slow notice
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
+    EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
 }
 
 TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
