@@ -5,6 +5,7 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
+#include "core/startup/LoadingScreenbar.h"
 #include "core/web/CoreWebAPI.h"
 #include "engine/Engine.h"
 #include "home/screen/Gates.h"
@@ -188,6 +189,11 @@ void HomeSceneUIHandler::goBack()
     // The newest panel is the one in front; a popup over it has had the key already. The wheel closes
     // only while it may be cancelled, and the mystery gift not at all: over them the player is asked.
     Component* front = shownPanels_.isEmpty() ? nullptr : shownPanels_.last();
+    // A join that is loading cannot be called back: the server may seat the player at any moment, and a
+    // closed lobby would leave that seat taken with nobody at the table.
+    const auto isLoading = [](const LoadingScreenbar* screen) { return screen->isActive(); };
+    if (front && std::ranges::any_of(front->findChildren<LoadingScreenbar*>(), isLoading))
+        return;
     if (front == &SpinwheelPanel && SpinwheelPanel.canCancel)
         return SpinwheelPanel.CancelSpinWheel();
     if (auto* panel = qobject_cast<HomePanel*>(front))

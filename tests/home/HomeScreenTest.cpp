@@ -157,6 +157,24 @@ TEST_F(HomeScreen, AJoinIsRefusedTimesOutOrLeadsToTheRoom)
     EXPECT_EQ(TAV_GameVar::joinedUpperLimit, 5000);
 }
 
+TEST_F(HomeScreen, TheBackKeyLeavesAJoinThatIsLoadingToEnd)
+{
+    HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    lobby.RoomJoinClickBtn(0);
+    ASSERT_TRUE(lobby.LoadingScreen.isActive());
+    frame();
+    engine.pressBack();
+    frame();
+    EXPECT_TRUE(lobby.isActive());
+    EXPECT_TRUE(lobby.LoadingScreen.isActive());
+    EXPECT_EQ(dialog(), "");
+
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(scene(), "MultiplayerScene3D");
+}
+
 TEST_F(HomeScreen, ReconnectWaitsForTheConnectionUnderWay)
 {
     HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;
