@@ -44,7 +44,7 @@ Routine RoomWatchdogs::CallTableinfo()
     // A round since the request has answered it, even if a pause has covered the table again since then:
     // that pause's own request is the one to wait for.
     if (table_.isLoading() && table_.roundsSeen() == roundsBefore)
-        exit_.showLoss(rules_.tableNotLoaded);
+        showOnce(rules_.tableNotLoaded, tableNotLoadedNotice_);
 }
 
 Routine RoomWatchdogs::ConnectionTracker()
@@ -76,13 +76,13 @@ Routine RoomWatchdogs::InternetConnectionTracker()
 void RoomWatchdogs::PlayerRemovedformserver()
 {
     platformLog("Player remove called");
-    stopClockAndShow(rules_.removed);
+    stopClockAndShowOnce(rules_.removed, removedNotice_);
 }
 
 void RoomWatchdogs::OnGameOver()
 {
     platformLog("pop check gameover popup");
-    exit_.showLoss(rules_.roomClosed);
+    showOnce(rules_.roomClosed, roomClosedNotice_);
 }
 
 void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
@@ -107,15 +107,14 @@ void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
     }
 }
 
-void RoomWatchdogs::stopClockAndShow(const LossNotice& notice)
+void RoomWatchdogs::showOnce(const LossNotice& notice, PopupHandle& own)
 {
-    clock_.clocking = false;
-    exit_.showLoss(notice);
+    if (!own.isOpen())
+        own.hold(exit_.showLoss(notice));
 }
 
 void RoomWatchdogs::stopClockAndShowOnce(const LossNotice& notice, PopupHandle& own)
 {
     clock_.clocking = false;
-    if (!own.isOpen())
-        own.hold(exit_.showLoss(notice));
+    showOnce(notice, own);
 }

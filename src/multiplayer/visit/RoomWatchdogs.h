@@ -28,9 +28,8 @@ private:
     Routine InternetConnectionTracker();
     void OnGameOver();
     void OnTimeStamp(const ZoResponse::TimeStamp& message);
-    void stopClockAndShow(const LossNotice& notice);
-    /// For the watchdogs that look again and again: while the watchdog's own notice is open, it is not
-    /// raised again.
+    /// While the cause's own notice is open, it is not raised again, whatever the sum it names.
+    void showOnce(const LossNotice& notice, PopupHandle& own);
     void stopClockAndShowOnce(const LossNotice& notice, PopupHandle& own);
 
     const RoomTable& table_;
@@ -39,7 +38,10 @@ private:
     const RoomRules& rules_;
     int SlowTimeCount = 0;
 
-    // Each watchdog's own notice.
+    // Each cause's own notice.
+    PopupHandle tableNotLoadedNotice_;
+    PopupHandle removedNotice_;
+    PopupHandle roomClosedNotice_;
     PopupHandle socketNotice_;
     PopupHandle networkNotice_;
     PopupHandle slowNotice_;

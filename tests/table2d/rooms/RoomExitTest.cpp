@@ -122,6 +122,17 @@ TEST_P(LeavingARoom, ARestoredStakeIsNotCreditedToAProfileThatNeverPaidIt)
     EXPECT_EQ(loseRoom(), kStart);
 }
 
+TEST_P(LeavingARoom, EachCauseOfALossSaysSoOnceHoweverOftenTheServerTellsIt)
+{
+    stake600();
+    send("game_over");
+    send("game_over");
+    EXPECT_EQ(openDialogs(), 1);
+    leave(kMe);
+    leave(kMe);
+    EXPECT_EQ(openDialogs(), 2);
+}
+
 TEST_P(LeavingARoom, ARemovedPlayerGetsBackTheStakesOfTheEmptiedSeat)
 {
     stake600();
