@@ -177,6 +177,36 @@ TEST(RewardsJourney, AGiftCollectedWhileTheServerIsDownPaysOnceAfterARestart)
     EXPECT_EQ(boris.profile().value("_paidgifts").toString(), "");
 }
 
+TEST(RewardsJourney, AGiftCollectedWhileItsConsumeFailedIsNotPaidAgainOnAnotherDeviceAfterALogout)
+{
+    TwoFriends friends;
+    sendToTheFirstFriend(friends.ada);
+    PilotProcess& boris = friends.boris;
+
+    boris.play("speed 10\n tap gift\n await 300 collect0\n run 0.3");
+    const qint64 paid = boris.balance() + 2'500;
+    friends.server.kill();
+    boris.play("tap collect0\n until 1 $2500 Chips\n await 1 ok\n tap ok\n run 1\n tap back\n run 0.5");
+    ASSERT_EQ(boris.balance(), paid);
+
+    // The server is back, and the player logs out at once: the logout must take the gift off the server.
+    friends.server.start();
+    boris.play("run 3\n tap settings\n run 0.3\n tap loginpopup");
+    PilotProcess::playTogether({&boris}, 600, [&] {
+        const QJsonObject profile = boris.profile();
+        return profile["_name"] == "G" + profile["_serverID"].toString();
+    });
+    EXPECT_EQ(boris.profile().value("_paidgifts").toString(), "");
+
+    PilotProcess other({.server = &friends.server});
+    other.reachHome();
+    other.logInAs("Boris");
+    other.play("until 600 You have logged in with FaceBook\n tap ok\n run 0.5");
+    EXPECT_EQ(other.balance(), paid);
+    other.play("speed 10\n await 300 gift\n tap gift\n run 0.3\n not await 20 collect0");
+    EXPECT_EQ(other.balance(), paid);
+}
+
 TEST(RewardsJourney, ARefundOwedAtATableIsStoredAtOnce)
 {
     DevServerProcess server;
