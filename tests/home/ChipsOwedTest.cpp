@@ -239,6 +239,9 @@ private:
         GiftCourier::instance->destroy();
         GameRewards::instance->destroy();
         frame();
+        // What the killed game had asked is never answered to the game that starts, nor waited for by it.
+        for (const auto& exchange : std::as_const(platform.fakeHttp.requests))
+            exchange.reply.complete({.error = "The game was killed"});
         platform.fakeHttp.requests.clear();
         platform.fakeSettings.restart();
         LocalPlayer::LoadLocalPlayer();

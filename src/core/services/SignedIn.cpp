@@ -42,6 +42,9 @@ Routine settle(bool& settled)
 {
     settled = false;
     for (int upload = 0; upload < kMostUploads; ++upload) {
+        // An earlier upload that reached the server after this one would write older chips over these.
+        while (CoreWebAPI::instance->isUploading())
+            co_await nextFrame();
         const QString uploaded = profileAsUploaded();
         bool accepted = false;
         const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };

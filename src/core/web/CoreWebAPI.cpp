@@ -133,9 +133,18 @@ Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) c
     const QString address = WebUrls::withId(urls.urlUpdateSession, LocalPlayer::_serverID);
     const QString body = toJson(sessionOfLocalPlayer());
     platformLog("requestPATCH " + address);
-    const HttpReply reply = co_await sendJson("PATCH", address, body);
+    const Pending<HttpReply> upload = sendJson("PATCH", address, body);
+    uploads_.append(upload);
+    const HttpReply reply = co_await upload;
     if (done)
         done(isAccepted(reply));
+}
+
+bool CoreWebAPI::isUploading() const
+{
+    // The request goes on when its routine ends, so its reply is what tells that it is over.
+    uploads_.removeIf([](const Pending<HttpReply>& upload) { return upload.isComplete(); });
+    return !uploads_.isEmpty();
 }
 
 Routine CoreWebAPI::UpdateDashboard(OnLeaderboard callBackSuccess) const

@@ -4,6 +4,7 @@
 #include "core/web/WebUrls.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "platform/Http.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -30,6 +31,10 @@ public:
     /// Mirrors the profile to the server. `done` learns whether the server accepted it; an upload that
     /// could not leave was not accepted.
     Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}) const;
+
+    /// Whether an upload is on its way. Uploads may overtake each other, so the last one of an account waits
+    /// for those before it, which end within the time limit of web requests.
+    bool isUploading() const;
 
     /// The week's and the tournaments' best. The callback also gets a reply whose `success` is false.
     Routine UpdateDashboard(OnLeaderboard callBackSuccess) const;
@@ -63,4 +68,6 @@ private:
     Routine registerGuest() const;
 
     RoutineHandle registration_;
+    /// The replies of the uploads under way, and of some that have ended since.
+    mutable QList<Pending<HttpReply>> uploads_;
 };

@@ -335,6 +335,25 @@ TEST_F(SignIn, ChipsWonWhileALogoutUploadsAreUploadedBeforeTheAccountIsLeft)
     EXPECT_EQ(P::balance(), 260'000);
 }
 
+TEST_F(SignIn, ALogoutWaitsForAnEarlierUploadThatCouldOvertakeIt)
+{
+    logIn();
+    reply(kLookup, R"({"success": false})");
+    // Sent as a table is left, and answered only after the player has won more at home.
+    services.web.startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+    frame();
+    P::addToBalance(150'000);
+    services.facebook.LogoutFacebook();
+    run(1);
+    ASSERT_EQ(http.requestsTo(kUpload).size(), 1) << "the logout's own upload must not overtake it";
+
+    reply(kUpload, kAccepted);
+    ASSERT_EQ(http.requestsTo(kUpload).size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo(kUpload).last().body)["balance"].toString(), "260000");
+    reply(kUpload, kAccepted);
+    EXPECT_FALSE(P::isLoggedIn());
+}
+
 TEST_F(SignIn, ALeaveWaitsForTheAccountsPaidGiftsToBeSettled)
 {
     struct Rewards : RewardLink {
