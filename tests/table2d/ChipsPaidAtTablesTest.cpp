@@ -76,7 +76,22 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, RefundAtAnOfflineTable, testing::Bool(),
                          [](const auto& info) { return info.param ? "3D" : "2D"; });
 
-class RefundAtARoom : public BothRooms {};
+class RefundAtARoom : public BothRooms {
+protected:
+    /// A gift is sent at home, and the player is seated with the balance that it left and stakes 100.
+    void sendAndStake()
+    {
+        spawn<GiftCourier>();
+        LocalPlayer::_facebookID = "11";
+        GiftCourier::instance->send(bo(), kGift);
+        ZoResponse::TableInfo info = tableOf({kMe, "A"});
+        info.players[0].balance = kStart - kGift;
+        send("table_info", info);
+        startRound();
+        wait(2);
+        bet(kMe, "playerp", 100);
+    }
+};
 RUN_IN_BOTH_ROOMS(RefundAtARoom);
 
 /// A refund paid before the room seats the player, which the server's figure lacks unless it has been told.
@@ -116,15 +131,7 @@ TEST_P(RefundAtAnOfflineTable, IsStoredAtOnceAndKeptThroughTheRound)
 
 TEST_P(RefundAtARoom, IsStoredAtOnceAndReportedToTheServer)
 {
-    spawn<GiftCourier>();
-    LocalPlayer::_facebookID = "11";
-    GiftCourier::instance->send(bo(), kGift);
-    ZoResponse::TableInfo info = tableOf({kMe, "A"});
-    info.players[0].balance = kStart - kGift;
-    send("table_info", info);
-    startRound();
-    wait(2);
-    bet(kMe, "playerp", 100);
+    sendAndStake();
     ASSERT_EQ(balanceOf(1), 7'400);
 
     platform.fakeHttp.fail("creategift");
@@ -148,15 +155,7 @@ TEST_P(RefundAtARoom, IsStoredAtOnceAndReportedToTheServer)
 
 TEST_P(RefundAtARoom, AfterTheRoomIsLostGoesToTheProfileOnce)
 {
-    spawn<GiftCourier>();
-    LocalPlayer::_facebookID = "11";
-    GiftCourier::instance->send(bo(), kGift);
-    ZoResponse::TableInfo info = tableOf({kMe, "A"});
-    info.players[0].balance = kStart - kGift;
-    send("table_info", info);
-    startRound();
-    wait(2);
-    bet(kMe, "playerp", 100);
+    sendAndStake();
     EXPECT_EQ(loseRoom(), 7'500);
 
     platform.fakeHttp.fail("creategift");
