@@ -10,7 +10,18 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class RoomRound : public BothRooms {};
+class RoomRound : public BothRooms {
+protected:
+    /// Stakes 130 on a round that pays 200, whose cards are dealt but not yet paid out.
+    void dealAWinOf200()
+    {
+        openTable();
+        bet(kMe, "playerp", 100);
+        bet(kMe, "tiep", 30);
+        deal(kPlayerWins);
+        wait(1);
+    }
+};
 RUN_IN_BOTH_ROOMS(RoomRound);
 
 TEST_P(RoomRound, ATapIsOnlyARequestUntilItIsEchoed)
@@ -123,11 +134,7 @@ TEST_P(RoomRound, ARoundThatOvertakesTheResultBooksItOnce)
 
 TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCountOnce)
 {
-    openTable();
-    bet(kMe, "playerp", 100);
-    bet(kMe, "tiep", 30);
-    deal(kPlayerWins);
-    wait(1);
+    dealAWinOf200();
     manager->goBack();
     answer("yes");
     EXPECT_TRUE(isHome());
@@ -141,11 +148,7 @@ TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCou
 
 TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
 {
-    openTable();
-    bet(kMe, "playerp", 100);
-    bet(kMe, "tiep", 30);
-    deal(kPlayerWins);
-    wait(1);
+    dealAWinOf200();
     for (int late = 0; late < 4; ++late)
         send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-4))});
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
