@@ -409,9 +409,11 @@ private:
         const Chips before = LocalPlayer::balance();
         home_->SpinwheelPanel.Display();
         home_->SpinwheelPanel.OnSpinButtonClicked();
-        run(14);
-        owed_ += LocalPlayer::balance() - before;
-        EXPECT_TRUE(wheelPrizes().contains(LocalPlayer::balance() - before));
+        const Chips announced = runAnnouncing(14);
+        const Chips prize = LocalPlayer::balance() - before;
+        EXPECT_EQ(announced, prize) << "the prize shown is the prize paid";
+        expectPaidWhereTheWheelStops(prize);
+        owed_ += prize;
         const bool stored = end(upload, ending);
         if (ending != Ending::Killed)
             serve();

@@ -134,6 +134,7 @@ Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) c
     const QString body = toJson(sessionOfLocalPlayer());
     platformLog("requestPATCH " + address);
     const Pending<HttpReply> upload = sendJson("PATCH", address, body);
+    forgetEndedUploads();
     uploads_.append(upload);
     const HttpReply reply = co_await upload;
     if (done)
@@ -142,9 +143,14 @@ Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) c
 
 bool CoreWebAPI::isUploading() const
 {
+    forgetEndedUploads();
+    return !uploads_.isEmpty();
+}
+
+void CoreWebAPI::forgetEndedUploads() const
+{
     // The request goes on when its routine ends, so its reply is what tells that it is over.
     uploads_.removeIf([](const Pending<HttpReply>& upload) { return upload.isComplete(); });
-    return !uploads_.isEmpty();
 }
 
 Routine CoreWebAPI::UpdateDashboard(OnLeaderboard callBackSuccess) const

@@ -66,8 +66,9 @@ public:
 
 private:
     Routine registerGuest() const;
+    void forgetEndedUploads() const;
 
     RoutineHandle registration_;
-    /// The replies of the uploads under way, and of some that have ended since.
+    /// The replies of the uploads under way, and of those that have ended since the last look.
     mutable QList<Pending<HttpReply>> uploads_;
 };
