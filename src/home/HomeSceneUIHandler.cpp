@@ -71,6 +71,8 @@ void HomeSceneUIHandler::updateUI()
     DailytaskCheckAndSet();
     if (StatisticsPanel.isActive())
         StatisticsPanel.DisplayStatistics();
+    if (RankPanel.isActive())
+        RankPanel.fillOwnRow();
     if (AskForRating())
         GeneralFX::instance->ShowRatingPopUp();
 }

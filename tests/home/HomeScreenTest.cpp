@@ -369,3 +369,18 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
 }
 
 } // namespace
+
+TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsALoginThatEndsAfterItsBoardHasLoaded)
+{
+    home.OnUIButtonClick("rank");
+    home.RankPanel.onIneerTabClick(0);
+    answer("yes");
+    platform.fakeSocial.acceptLogin("77");
+    frame();
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
+    platform.fakeHttp.answer("userfblogin/9/77", R"({"success":false})");
+    frame();
+    const RankElement& own = home.RankPanel.ownRow.at(0);
+    EXPECT_EQ(own.playername, "Carol");
+    EXPECT_EQ(own.playerbalance, "$ 110K");
+}

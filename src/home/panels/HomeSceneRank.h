@@ -31,6 +31,8 @@ public:
     /// 0 is a page's board of friends and 1 its global one.
     Q_INVOKABLE void onIneerTabClick(int index);
     Q_INVOKABLE void OnPlayerInfoClick(int rank);
+    /// The own row follows the profile: a login's name and chips may come after its board has loaded.
+    void fillOwnRow();
 
 private:
     LeaderboardType board() const { return {istournment, showsFriends}; }
@@ -38,7 +40,6 @@ private:
     void showGlobalBoard();
     void showFriendsBoard();
     void OnRankingReady(const DashboardHeader& result);
-    void fillOwnRow();
 
     Routine loadGlobalBoard();
     Routine loadFriendsBoard();
