@@ -20,18 +20,26 @@ namespace {
 
 using P = LocalPlayer;
 
-/// How the server ends a request. One that is never answered hangs until the game is killed.
+/// How the server ends a request. One that is never answered hangs until the game ends it at its time limit
+/// or is killed; the server has acted on it as it came, or not at all. A server that acted on it only after
+/// a later request would write older chips over newer ones, which nothing in the protocol can tell apart.
 enum class Ending { Accepted, NetworkError, ServerError, Refused, CutShort, NeverAnswered };
 constexpr std::array kEndings{Ending::Accepted, Ending::NetworkError, Ending::ServerError,
                               Ending::Refused,  Ending::CutShort,     Ending::NeverAnswered};
 
-/// Who an upload was made for: an account whose record the server has named, or a guest.
-QString uploaderOf()
+/// The account that the player is logged in to, as the server names it; empty for a guest.
+QString heldAccount()
 {
     const SignedIn::Account account = SignedIn::held();
-    if (account.provider == SignedIn::Account::None || !SignedIn::isOnServer())
+    if (account.provider == SignedIn::Account::None)
         return {};
     return (account.provider == SignedIn::Account::Social ? "social " : "google ") + account.id;
+}
+
+/// The account that a lookup asks about.
+QString accountLookedUp(const QString& url)
+{
+    return (url.contains("userfblogin/9/") ? "social " : "google ") + url.section('/', -1);
 }
 
 /// The server's records. An account's record is the one that it was first uploaded to; the model links a
@@ -223,14 +231,14 @@ private:
         frame();
     }
 
-    /// Kills the game with whatever is on its way; the server may have acted on what was sent.
+    /// Kills the game with whatever is on its way: the server has acted on each request as it came, or not.
     void restart()
     {
-        for (const auto& [exchange, uploader] : std::as_const(unanswered_)) {
+        for (const auto& [exchange, uploader] : std::as_const(pending_)) {
             if (std::bernoulli_distribution(0.5)(random_))
                 server_.act(exchange, uploader);
         }
-        unanswered_.clear();
+        pending_.clear();
         keeper_->destroy();
         home_.reset();
         for (Component* service :
@@ -298,6 +306,10 @@ private:
     void end(const FakeHttp::Exchange& exchange, const QString& uploader, Ending ending)
     {
         const bool isLookup = exchange.url.contains("login/9/");
+        // Both of these tell the truth about the account's record, in full.
+        if (isLookup && (ending == Ending::Accepted || ending == Ending::Refused) &&
+            accountLookedUp(exchange.url) == heldAccount())
+            answered_[current_] = accountLookedUp(exchange.url);
         switch (ending) {
         case Ending::Accepted: exchange.reply.complete({200, server_.act(exchange, uploader)}); break;
         case Ending::NetworkError: exchange.reply.complete({0, {}, "Connection refused"}); break;
@@ -312,8 +324,21 @@ private:
             exchange.reply.complete({200, answer.left(answer.size() / 2)});
             break;
         }
-        case Ending::NeverAnswered: unanswered_.append({exchange, uploader}); break;
+        case Ending::NeverAnswered:
+            if (std::bernoulli_distribution(0.5)(random_))
+                server_.act(exchange, uploader);
+            break;
         }
+    }
+
+    /// Who a request is made for: the account that the player is logged in to, once the server has told
+    /// this device which record is that account's, or else a guest.
+    QString uploaderOf()
+    {
+        QString& answered = answered_[current_];
+        if (answered != heldAccount())
+            answered.clear();
+        return answered;
     }
 
     /// Each request is made for whoever the profile holds when it leaves.
@@ -345,8 +370,8 @@ private:
     HomeSceneController* keeper_ = nullptr;
     qsizetype seenRequests_ = 0;
     QList<std::pair<FakeHttp::Exchange, QString>> pending_;
-    QList<std::pair<FakeHttp::Exchange, QString>> unanswered_;
     QMap<QString, Chips> lastSeen_;
+    std::array<QString, 2> answered_;
     QString wasHeld_;
 };
 
