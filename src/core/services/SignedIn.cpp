@@ -51,9 +51,11 @@ Routine settle(bool& settled)
         co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded);
         if (!accepted)
             co_return;
-        bool giftsSettled = false;
+        // Gifts pass between social accounts alone.
+        bool giftsSettled = SignedIn::held().provider != Account::Social;
         const auto onGiftsSettled = [&giftsSettled](bool verdict) { giftsSettled = verdict; };
-        co_await RewardLink::get().SettlePaidGifts(P::_facebookID, onGiftsSettled);
+        if (!giftsSettled)
+            co_await RewardLink::get().SettlePaidGifts(P::_facebookID, onGiftsSettled);
         if (!giftsSettled)
             co_return;
         if (profileAsUploaded() == uploaded) {

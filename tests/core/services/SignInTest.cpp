@@ -380,6 +380,11 @@ TEST_F(SignIn, ALeaveWaitsForTheAccountsPaidGiftsToBeSettled)
         settle(settled);
         EXPECT_EQ(P::isLoggedIn(), !settled);
     }
+    // Gifts pass between social accounts alone.
+    reply("usercreate", R"({"success": true, "payload": {"id": 7}})");
+    signInWithGoogle();
+    signOutOfGoogle();
+    EXPECT_FALSE(P::isLoggedIn());
     EXPECT_EQ(rewards.asked, (QStringList{"555,556", "555,556"}));
     EXPECT_TRUE(toasts().contains("You are not connected to Internet"));
 }
