@@ -384,3 +384,20 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsALoginThatEndsAfterItsBoardHasL
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 110K");
 }
+
+TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)
+{
+    for (const QString account : {"", "555"}) {
+        SCOPED_TRACE(account.toStdString());
+        LocalPlayer::_serverID.clear();
+        LocalPlayer::_facebookID = account;
+        LocalPlayer::_name = "Ada";
+        home.OnUIButtonClick("multiplayer");
+        run(0.1);
+        EXPECT_EQ(LocalPlayer::_name, account.isEmpty() ? "Guest" : "Ada");
+        platform.fakeHttp.answer("usercreate", R"({"success": true, "payload": {"id": 8}})");
+        frame();
+        EXPECT_EQ(LocalPlayer::_name, account.isEmpty() ? "Guest8" : "Ada");
+        home.MultiplayerPanel.Hide();
+    }
+}

@@ -6,6 +6,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/web/CoreWebAPI.h"
@@ -65,7 +66,9 @@ Routine HomeSceneMultiplayerLobby::UpdateLoobyActivity()
         requestRooms();
         if (CoreSocket::CheckNetwork() && LocalPlayer::_serverID.isEmpty()) {
             startRoutine(CoreWebAPI::instance->RigsterUser());
-            LocalPlayer::_name = "Guest";
+            // An account keeps its own name on the record that it is given.
+            if (SignedIn::held().provider == SignedIn::Account::None)
+                LocalPlayer::_name = "Guest";
             HomeLink::get().updateUI();
         }
         co_await seconds(3);
