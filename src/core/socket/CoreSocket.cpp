@@ -163,10 +163,7 @@ ZoRequest::SetPlayerInfo CoreSocket::playerInfo()
 {
     LocalPlayer::noteBalanceReported();
     return {.server_id = serverIdOrTemporary(),
-            // As on the uploads, a social id goes with a record only once the server has named the
-            // account's own.
-            .facebook_id =
-                LocalPlayer::isLoggedIn() && LocalPlayer::_fbIDonserve ? LocalPlayer::_facebookID : QString(),
+            .facebook_id = LocalPlayer::isLoggedIn() ? LocalPlayer::_facebookID : QString(),
             .name = LocalPlayer::_name,
             .balance = LocalPlayer::_balance,
             .level = LocalPlayer::_level,

@@ -5,7 +5,6 @@
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -124,24 +123,17 @@ TEST_F(SocketClient, AnEmptyMessageMakesTheLobbyAskAgain)
     EXPECT_FALSE(TAV_GameVar::isDataReceived);
 }
 
-TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedInToAnAccountWhoseRecordIsKnown)
+TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedIn)
 {
     LocalPlayer::_name = "Ada";
     LocalPlayer::_facebookID = "77";
-    LocalPlayer::_fbIDonserve = true;
     CoreSocket::instance->SendPlayerInfo();
     EXPECT_THAT(server.takeSent().value(0).toStdString(),
                 MatchesRegex(R"(.*"server_id":"[1-9][0-9]{4}","facebook_id":"",.*)"));
     EXPECT_EQ(LocalPlayer::_serverID, "");
 
-    // Until the server has said which record is the account's, the guest's record plays on alone.
     LocalPlayer::_serverID = "12";
     LocalPlayer::setLoggedIn(true);
-    LocalPlayer::_fbIDonserve = false;
-    CoreSocket::instance->SendPlayerInfo();
-    EXPECT_THAT(server.takeSent().value(0).toStdString(), HasSubstr(R"("facebook_id":"",)"));
-
-    LocalPlayer::_fbIDonserve = true;
     CoreSocket::instance->SendPlayerInfo();
     EXPECT_THAT(
         server.takeSent(),
