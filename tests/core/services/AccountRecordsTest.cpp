@@ -332,13 +332,17 @@ private:
     }
 
     /// Who a request is made for: the account that the player is logged in to, once the server has told
-    /// this device which record is that account's, or else a guest.
+    /// this device which record is that account's and the game has taken it in, or else a guest.
     QString uploaderOf()
     {
+        const QString held = heldAccount();
         QString& answered = answered_[current_];
-        if (answered != heldAccount())
+        if (answered != held)
             answered.clear();
-        return answered;
+        // A game may drop an answer that it no longer waits for, but it may never make one up.
+        if (!held.isEmpty() && SignedIn::isOnServer() && answered.isEmpty())
+            ADD_FAILURE() << held.toStdString() << " is taken as named by a server that never named it";
+        return SignedIn::isOnServer() ? answered : QString();
     }
 
     /// Each request is made for whoever the profile holds when it leaves.
@@ -377,7 +381,7 @@ private:
 
 TEST_F(AccountRecords, NoRecordEverServesTwoAccountsAndEachKeepsTheChipsItWasLastSeenWith)
 {
-    for (int played = 0; played < LongRun::length(300) && !HasFailure(); ++played)
+    for (int played = 0; played < LongRun::length(1000) && !HasFailure(); ++played)
         step();
     settle();
 }
