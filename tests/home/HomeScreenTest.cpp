@@ -2,11 +2,15 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
+#include "core/startup/CoreServices.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/screen/RatingPrompt.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -368,21 +372,31 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(TAV_GameVar::joinedRoomIndex, 1);
 }
 
-} // namespace
-
-TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsALoginThatEndsAfterItsBoardHasLoaded)
+TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEndsLater)
 {
     home.OnUIButtonClick("rank");
+    platform.fakeHttp.answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
+    frame();
+    EXPECT_EQ(home.RankPanel.ownRow.at(0).playerrank, "#7");
+
+    // The friends board asks for a login, whose name and record come after the board has been opened
+    // again. The rank that was read for the guest's record is not the account's.
     home.RankPanel.onIneerTabClick(0);
     answer("yes");
     platform.fakeSocial.acceptLogin("77");
     frame();
     platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
-    platform.fakeHttp.answer("userfblogin/9/77", R"({"success":false})");
+    start(services.web.UpdateUserSeesion());
+    QJsonObject account = QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
+    account["id"] = 99;
+    account["balance"] = "250000";
+    platform.fakeHttp.answer("userfblogin/9/77",
+                             QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
     frame();
     const RankElement& own = home.RankPanel.ownRow.at(0);
     EXPECT_EQ(own.playername, "Carol");
-    EXPECT_EQ(own.playerbalance, "$ 110K");
+    EXPECT_EQ(own.playerbalance, "$ 250K");
+    EXPECT_EQ(own.playerrank, "#0");
 }
 
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)
@@ -401,3 +415,5 @@ TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsN
         home.MultiplayerPanel.Hide();
     }
 }
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/RewardLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/SessionUpload.h"
 #include "platform/Http.h"
@@ -113,7 +114,7 @@ Routine CoreWebAPI::registerGuest() const
     platformLog("user registered1" + id);
     LocalPlayer::_serverID = id;
     // An account that the server did not know plays on the new record under its own name.
-    if (LocalPlayer::_facebookID.isEmpty() && LocalPlayer::_googleid.isEmpty())
+    if (SignedIn::held().provider == SignedIn::Account::None)
         LocalPlayer::_name = "Guest" + id;
     LocalPlayer::SaveLocalPlayer();
     platformLog("user registered2" + id);

@@ -95,6 +95,7 @@ void HomeSceneRank::showGlobalBoard()
 Routine HomeSceneRank::loadGlobalBoard()
 {
     const CoreWebAPI::OnLeaderboard onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    boardAskedFor_ = LocalPlayer::_serverID;
     if (istournment)
         co_await CoreWebAPI::instance->TournmentLeaderboard(onReady);
     else
@@ -172,13 +173,15 @@ void HomeSceneRank::OnRankingReady(const DashboardHeader& result)
     bool hasRank = false;
     const int rank = result.message.toInt(&hasRank);
     ownRanks_[istournment ? 1 : 0] = hasRank ? rank : 0;
+    rankedRecords_[istournment ? 1 : 0] = boardAskedFor_;
     fillOwnRow();
 }
 
 void HomeSceneRank::fillOwnRow()
 {
-    ownRow.assign(
-        {RankElement::of(localPlayer(), ownRanks_[istournment ? 1 : 0], {.tournament = istournment})});
+    const int page = istournment ? 1 : 0;
+    const int rank = rankedRecords_[page] == LocalPlayer::_serverID ? ownRanks_[page] : 0;
+    ownRow.assign({RankElement::of(localPlayer(), rank, {.tournament = istournment})});
 }
 
 Routine HomeSceneRank::clickFirstplayer()

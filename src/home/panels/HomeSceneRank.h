@@ -49,8 +49,11 @@ private:
     void LoadAfterlogin(bool loggedIn);
 
     QList<DashboardPayload> Playerinfo;
-    /// On the weekly page and on the tournaments'.
+    /// On the weekly page and on the tournaments', with the record that each was read for: a login may
+    /// have brought back another.
     std::array<int, 2> ownRanks_{};
+    std::array<QString, 2> rankedRecords_;
+    QString boardAskedFor_;
     /// Whatever is under way for the board on show; choosing another board ends it.
     RoutineHandle boardRoutine_;
     RoutineHandle countdown_;
