@@ -107,24 +107,18 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
     if (!checkUsable(result) || userId.isEmpty())
         return endLogin(false);
 
-    const SignedIn::Account account{SignedIn::Account::Social, userId};
-    const SignedIn::Account held = SignedIn::held();
-    if (held.provider == SignedIn::Account::None || held == account)
-        return enter(userId);
-    // Another account's record is never written under this one's id: that account is left first.
-    const auto afterLeaving = [self = QPointer(this), userId](bool left) {
-        if (!self)
-            return;
-        if (left)
-            return self->enter(userId);
+    SignedIn::switchTo(
+        *this, SignedIn::Telling::Toast, {SignedIn::Account::Social, userId},
+        [self = QPointer(this), userId] {
+            if (self)
+                self->enter(userId);
+        },
         // The profile stays the held account's, and the kit forgets the other one's login.
-        kit().logOut();
-        self->endLogin(false);
-    };
-    if (!SignedIn::leave(*this, SignedIn::Telling::Toast, afterLeaving, account)) {
-        kit().logOut();
-        endLogin(false);
-    }
+        [self = QPointer(this)] {
+            kit().logOut();
+            if (self)
+                self->endLogin(false);
+        });
 }
 
 void CoreFaceBook::enter(const QString& userId)

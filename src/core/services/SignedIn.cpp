@@ -164,6 +164,18 @@ bool SignedIn::leave(Component& owner, Telling telling, std::function<void(bool 
     return true;
 }
 
+void SignedIn::switchTo(Component& owner, Telling telling, const Account& account,
+                        std::function<void()> enter, std::function<void()> refuse)
+{
+    const Account holding = held();
+    if (holding.provider == Account::None || holding == account)
+        return enter();
+    // Another account's record is never written under this one's id: that account is left first.
+    const auto afterLeaving = [enter, refuse](bool left) { left ? enter() : refuse(); };
+    if (!leave(owner, telling, afterLeaving, account))
+        refuse();
+}
+
 void SignedIn::saveAndShow()
 {
     LocalPlayer::SaveLocalPlayer();

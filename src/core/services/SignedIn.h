@@ -41,6 +41,12 @@ enum class Telling { Toast, Popup };
 bool leave(Component& owner, Telling telling, std::function<void(bool left)> done = {},
            const Account& next = {});
 
+/// The step of a login once its kit has named `account`: enters it at once when the profile holds no
+/// account or holds this one, and otherwise leaves the held one first and enters only once it is left.
+/// `refuse` runs instead when the held account cannot be left.
+void switchTo(Component& owner, Telling telling, const Account& account, std::function<void()> enter,
+              std::function<void()> refuse);
+
 void saveAndShow();
 
 } // namespace SignedIn

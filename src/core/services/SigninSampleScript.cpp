@@ -31,19 +31,16 @@ void SigninSampleScript::OnAuthenticationFinished(const std::optional<GoogleUser
 {
     if (!user || user->userId.isEmpty())
         return;
-    const SignedIn::Account account{SignedIn::Account::Google, user->userId};
-    const SignedIn::Account held = SignedIn::held();
-    if (held.provider == SignedIn::Account::None || held == account)
-        return enter(*user);
-    // Another account's record is never written under this one's id: that account is left first.
-    const auto afterLeaving = [self = QPointer(this), signedIn = *user](bool left) {
-        if (self && left)
-            self->enter(signedIn);
-        else if (Platform::get().google->signedInUserId() == signedIn.userId)
-            Platform::get().google->signOut();
-    };
-    if (!SignedIn::leave(*this, SignedIn::Telling::Popup, afterLeaving, account))
-        Platform::get().google->signOut();
+    SignedIn::switchTo(
+        *this, SignedIn::Telling::Popup, {SignedIn::Account::Google, user->userId},
+        [self = QPointer(this), signedIn = *user] {
+            if (self)
+                self->enter(signedIn);
+        },
+        [userId = user->userId] {
+            if (Platform::get().google->signedInUserId() == userId)
+                Platform::get().google->signOut();
+        });
 }
 
 void SigninSampleScript::enter(const GoogleUser& user)
