@@ -320,6 +320,8 @@ public:
             game_.feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, cards});
             outcome_ = decide(stakes_, count(cards));
         } else {
+            // The offline dealer shows its cards only as it turns them: the hands are read as it counted
+            // them, and what they pay is worked out here.
             deal_();
             game_.frame();
             outcome_ = decide(stakes_, count(seat_->settlement().result));
@@ -508,16 +510,21 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
             return;
         // One round is far from a new level, whose bonus the tables' own tests count.
         LocalPlayer::setLevelProgress(0);
+        // A long run would otherwise go broke.
+        if (LocalPlayer::balance() < 2'000) {
+            LocalPlayer::setBalance(10'000);
+            LocalPlayer::SaveLocalPlayer();
+        }
         const Chips before = LocalPlayer::balance();
         const qint64 level = LocalPlayer::level();
 
-        Visit visit(game, table, random);
-        visit.stake();
-        ASSERT_EQ(visit.seat().ledger().openStakes().total(), visit.staked());
         const bool dealt = std::bernoulli_distribution(0.8)(random);
         const double moment = std::uniform_real_distribution<double>(0, dealt ? 30 : 5)(random);
         last = nameOf(table, ending, moment, dealt);
         SCOPED_TRACE(last);
+        Visit visit(game, table, random);
+        visit.stake();
+        ASSERT_EQ(visit.seat().ledger().openStakes().total(), visit.staked());
         if (dealt)
             visit.dealAndRun(moment);
         else
