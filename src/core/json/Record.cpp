@@ -88,12 +88,10 @@ bool readScalar(const Input& in, ShownText& value)
 {
     if (!in.is_string())
         return false;
-    // Only as many bytes are decoded as can make the characters kept: three for each, at most, and never
-    // a part of a character's sequence.
+    // Only as many bytes are decoded as can make the characters kept, at three bytes each at most. A
+    // character that they cut short lies beyond those.
     const std::string& text = in.get_ref<const std::string&>();
-    std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
+    const std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
     value = QString::fromUtf8(text.data(), qsizetype(end));
     return true;
 }

@@ -114,7 +114,7 @@ TEST(Record, AShownTextIsCutToItsLengthWithoutSplittingACharacter)
         {"longer", QString(kLongest * 5000, 'a') + "b", QString(kLongest, 'a')},
         {"a pair across the end", QString(kLongest - 1, 'a') + clef + "b", QString(kLongest - 1, 'a')},
         {"a pair at the end", QString(kLongest - 2, 'a') + clef + "b", QString(kLongest - 2, 'a') + clef},
-        {"three bytes each", QString(kLongest + 9, euro[0]), QString(kLongest, euro[0])},
+        {"three bytes each", "a" + QString(kLongest + 9, euro[0]), "a" + QString(kLongest - 1, euro[0])},
         {"line breaks kept", "Ada\nLovelace", "Ada\nLovelace"},
     };
     for (const auto& c : cases) {
