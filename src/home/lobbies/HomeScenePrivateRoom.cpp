@@ -45,7 +45,7 @@ void HomeScenePrivateRoom::onInvitePrivateRoom(const ZoResponse::RoomInviteRespo
         return;
     invitation_.hold(GeneralFX::instance->ShowNonDestroyDialog(
         QString("Your friend %1 invited you to a room, Join?").arg(invitation.friend_name),
-        [this, room = QString(invitation.room_name)] { acceptInvitation(room); }, [] {}));
+        [this, room = invitation.room_name] { acceptInvitation(room); }, [] {}));
 }
 
 void HomeScenePrivateRoom::acceptInvitation(const QString& roomName)
