@@ -30,6 +30,8 @@ QDateTime localTime(QDate date, QTime time)
 
 QString DateText::write(const QDateTime& time)
 {
+    if (!time.isValid())
+        return {};
     const QDateTime local = time.toLocalTime();
     const int minutes = local.offsetFromUtc() / 60;
     return QLocale::c().toString(local, u"yyyy-MM-ddTHH:mm:ss") + (minutes < 0 ? '-' : '+') +
