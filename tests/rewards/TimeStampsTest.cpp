@@ -18,12 +18,12 @@ void moveTo(const char* zone)
     tzset();
 }
 
-/// Something that the profile times: its stamp, when it is next due, and when a right clock makes it due
-/// first and for certain after it was taken in the zone of the moment.
+/// Something that the profile times: its stamp, the earliest and the latest that it can be next due, and when
+/// a right clock makes it due first and for certain after it was taken in the zone of the moment.
 struct Timed {
     const char* name;
     QString& stamp;
-    std::function<Deadline()> next;
+    std::function<Deadline()> first, last;
     std::function<void()> take;
     std::function<QDateTime(const QDateTime&)> firstDue, surelyDue;
     bool isTaskDay = false;
@@ -59,16 +59,17 @@ struct TimeStamps : GameTest {
             return taken.toLocalTime().date().addDays(1).startOfDay().toUTC();
         };
         const auto stampNow = [](QString& stamp) { return [&stamp] { stamp = TimedPrize::stampNow(); }; };
+        const auto bonus = [] { return TimedPrize::bonus(2); };
         using P = LocalPlayer;
         return {
-            {"bonus", P::_lastBouns, [] { return TimedPrize::bonus(2); }, stampNow(P::_lastBouns),
-             after(2 * kHour), after(2 * kHour)},
-            {"wheel", P::_spinwheeltime, TimedPrize::wheel, stampNow(P::_spinwheeltime), after(kDay),
-             after(kDay)},
-            {"mystery gift", P::_mystrytime, TimedPrize::mystery, stampNow(P::_mystrytime), after(4 * kHour),
-             after(13 * kHour)},
-            {"task day", P::_dailytasktime, TaskDay::end, TaskDay::SetDailyTask, nextMidnight, nextMidnight,
-             true},
+            {"bonus", P::_lastBouns, bonus, bonus, stampNow(P::_lastBouns), after(2 * kHour),
+             after(2 * kHour)},
+            {"wheel", P::_spinwheeltime, TimedPrize::wheel, TimedPrize::wheel, stampNow(P::_spinwheeltime),
+             after(kDay), after(kDay)},
+            {"mystery gift", P::_mystrytime, TimedPrize::earliestMystery, TimedPrize::mystery,
+             stampNow(P::_mystrytime), after(4 * kHour), after(13 * kHour)},
+            {"task day", P::_dailytasktime, TaskDay::end, TaskDay::end, TaskDay::SetDailyTask, nextMidnight,
+             nextMidnight, true},
         };
     }
 };
@@ -93,6 +94,8 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
         {"in the hour summer time skips", "UTC", instant("2026-03-29T02:30:00Z"), 0, berlin, 0, nullptr, 0,
          0},
         {"in the repeated hour", berlin, instant("2026-10-25T02:30:00+02:00"), 0, berlin, 0, nullptr, 0, 0},
+        {"in the repeated hour's second turn", berlin, instant("2026-10-25T02:30:00+01:00"), 0, berlin, 0,
+         nullptr, 0, 0},
         {"the clock back an hour", newYork, evening, 0, newYork, -kHour, nullptr, 10 * kMinute, kHour},
         {"the clock back a day", newYork, evening, 0, newYork, -kDay, nullptr, 10 * kMinute, 0},
         {"the clock back a year", newYork, evening, 0, newYork, -365 * kDay, nullptr, 10 * kMinute, 0},
@@ -104,9 +107,9 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
     for (const Case& c : cases) {
         for (const Timed& timed : everything()) {
             SCOPED_TRACE(std::string(timed.name) + ", " + c.name);
-            const auto isDue = [&](const QDateTime& real, qint64 late) {
+            const auto isDue = [&](const auto& next, const QDateTime& real, qint64 late) {
                 at(real.addSecs(late), c.clockWhenStarted);
-                return timed.next().isDue();
+                return next().isDue();
             };
             moveTo(c.takenIn);
             at(c.takenAt, c.clockWhenTaken);
@@ -121,12 +124,12 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
             moveTo(c.startedIn);
             at(c.takenAt.addSecs(10 * kMinute), c.clockWhenStarted);
             LocalPlayer::LoadLocalPlayer();
-            EXPECT_EQ(timed.next().isDue(), c.dueAtOnce) << qPrintable(timed.stamp);
+            EXPECT_EQ(timed.first().isDue(), c.dueAtOnce) << qPrintable(timed.stamp);
             if (c.dueAtOnce)
                 continue;
             const qint64 late = timed.isTaskDay ? c.dayLate : c.prizeLate;
-            EXPECT_FALSE(isDue(firstDue.addSecs(-1), late)) << qPrintable(timed.stamp);
-            EXPECT_TRUE(isDue(surelyDue.addSecs(1), late)) << qPrintable(timed.stamp);
+            EXPECT_FALSE(isDue(timed.first, firstDue.addSecs(-1), late)) << qPrintable(timed.stamp);
+            EXPECT_TRUE(isDue(timed.last, surelyDue.addSecs(1), late)) << qPrintable(timed.stamp);
         }
     }
 }
