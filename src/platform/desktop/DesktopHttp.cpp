@@ -134,6 +134,7 @@ Pending<HttpReply> DesktopHttp::send(const HttpRequest& request)
     // Qt's own limit starts again at every byte, so a reply that trickles in would hold its waiters for ever.
     auto* overall = new QTimer(reply);
     overall->setSingleShot(true);
+    overall->setTimerType(Qt::PreciseTimer);
     QObject::connect(overall, &QTimer::timeout, reply, [reply, transfer, limit = overallTimeLimit_] {
         cut(*reply, *transfer, QString("The request took longer than %1 ms").arg(limit.count()));
     });
