@@ -2,6 +2,7 @@
 #include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
 #include "app/Mutator.h"
+#include "app/ServerReplies.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/SignedIn.h"
@@ -73,23 +74,6 @@ const QStringList kHomeMessages{
     R"({"type":"join_private_room","success":false,"msg":"No","room_index":1})",
     R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room1"})",
 };
-
-const QString kAccount = R"({"id":7,"userid":"f7","username":"Me","balance":"500","level":"3","avatar_id":"1",
-    "multibalance":"5","userstats":"{\"TRoundNo\":4}","login_count":"2","gameplayedOffline":"1","gameplayedonline":"1",
-    "_rewarddata":"{}","_rewardsatus":"{}","_rewardprevious":"{}","_activetask1":"0","_activetask4":"9"})";
-
-/// A good reply to the request at this address.
-QString replyTo(const QString& address)
-{
-    QString payload = kAccount;
-    if (address.contains("leaderboard"))
-        payload = "[" + kAccount + "," + kAccount + "]";
-    else if (address.contains("sendgift"))
-        payload = R"([{"giftid":1,"giftname":"500","giftfrom":"f8","from_username":"Mara","gifttype":1}])";
-    else if (address.contains("feedbackhistory"))
-        payload = R"([{"message":"Hello there","messagetype":"1"},{"message":"Hello","messagetype":"2"}])";
-    return R"({"message":"3","success":true,"timeleft":"2026-03-02T00:00:00","payload":)" + payload + "}";
-}
 
 const QString kFriends = R"({"data":[{"id":"f8","name":"Mara"},{"id":"f9","name":"Ola"}],"paging":{}})";
 
@@ -237,9 +221,12 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
                 HomeSceneUIHandler::Instance->OnUIButtonClick(mutator.anyOf(panels));
             if (mutator.oneIn(40))
                 platform.fakeSockets.drop();
-            // The game connects again by itself.
-            ASSERT_TRUE(runUntil([] { return CoreSocket::instance->IsConnectionOpen(); }, 10));
-            deliverSpoilt(mutator.anyOf(kHomeMessages));
+            // The home screen connects again by itself, unless a room that it has joined takes its place.
+            ASSERT_TRUE(runUntil(
+                [] { return CoreSocket::instance->IsConnectionOpen() || !HomeSceneUIHandler::Instance; },
+                10));
+            if (HomeSceneUIHandler::Instance)
+                deliverSpoilt(mutator.anyOf(kHomeMessages));
         }
         // Paid once, on the first lookup that is answered so.
         EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(linkBonusIsDue, false) ? kLinkBonus : 0));
