@@ -50,7 +50,7 @@ QNetworkReply* start(QNetworkAccessManager& manager, const HttpRequest& request,
                      std::chrono::milliseconds timeLimit)
 {
     QNetworkRequest header{QUrl(request.url)};
-    // Counted afresh whenever bytes move, so a slow reply that keeps coming is not cut.
+    // Counted afresh whenever bytes move; `send` adds the limit on the whole transfer.
     header.setTransferTimeout(static_cast<int>(timeLimit.count()));
     if (request.isJson)
         header.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
