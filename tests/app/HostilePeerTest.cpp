@@ -30,7 +30,13 @@ constexpr qsizetype kMostReplyBytes = qsizetype{2} << 20;
 
 // What the game must keep to, whatever it is told.
 constexpr qint64 kLongestFrameMs = 1000;
-constexpr qint64 kMostGrowthBytes = qint64{400} << 20;
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer pads each block, and holds freed ones back for a while.
+constexpr qint64 kSanitizerBytes = qint64{512} << 20;
+#else
+constexpr qint64 kSanitizerBytes = 0;
+#endif
+constexpr qint64 kMostGrowthBytes = (qint64{400} << 20) + kSanitizerBytes;
 /// Beyond the overall limit, for the event loop to come round to it.
 constexpr qint64 kLatenessMs = 1000;
 
