@@ -181,7 +181,7 @@ TEST_P(MutatedRoomMessages, NeverCrashTheRoom)
 {
     forEachVisit([this] {
         sitDownAndBet(GetParam());
-        for (int sent = 0; sent < kMessagesInAVisit; ++sent) {
+        for (int sent = 0; sent < kMessagesInAVisit && !HasFailure(); ++sent) {
             if (auto* profile = engine.scenes().scene()->findChild<RoomProfilePanel*>();
                 profile && mutator.oneIn(8))
                 profile->PlayerBoxClick(sent % 3);
