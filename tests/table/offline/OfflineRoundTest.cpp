@@ -10,6 +10,8 @@
 #include "table/offline/OfflineScene3DTable.h"
 #include "table/stage/OfflineScene3DUIHandler.h"
 
+#include <span>
+
 using testing::Contains;
 
 namespace {
@@ -82,10 +84,28 @@ TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
     EXPECT_EQ(platform.fakeSockets.takeSent("leave_room").size(), 1);
 }
 
-TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
+TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAskingAndPaysWhatTheCardsHaveDecided)
 {
+    // Both sides staked: one of them wins unless the hands tie, when both lose.
+    table.OnLineClicked("playerp");
+    table.OnLineClicked("bankerp");
+    manager.ON_DICE_ROLL();
+    // The cards are out, and their payout is still to come.
+    run(0.5);
     manager.GotoStore();
     run(0.2);
     EXPECT_EQ(engine.scenes().name(), "HomeScene");
     EXPECT_TRUE(TAV_GameVar::LoadStore);
+
+    const auto total = [this](int first) {
+        int sum = 0;
+        for (const CardCode& card : std::span(seat.cards()).subspan(first, 3)) {
+            if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
+                sum += card[1].digitValue();
+        }
+        return sum % 10;
+    };
+    const Chips owed = total(0) == total(3) ? 9'980 : 10'000;
+    EXPECT_EQ(LocalPlayer::balance(), owed);
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(owed));
 }
