@@ -126,7 +126,10 @@ public:
         if (friends) {
             home.RankPanel.onIneerTabClick(0);
             frame();
-            platform.fakeHttp.answer("me/friends", kFriends);
+            // The board's own request, the newest: the gift panel may have asked for the friends too.
+            const QList<FakeHttp::Exchange> asked = platform.fakeHttp.requestsTo("me/friends");
+            ASSERT_FALSE(asked.isEmpty());
+            asked.last().reply.complete({200, kFriends, {}});
             run(0.1);
         }
     }
