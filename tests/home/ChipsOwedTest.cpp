@@ -682,7 +682,8 @@ private:
 
     void ladder()
     {
-        const auto key = std::uniform_int_distribution<int>(0, RewardLadder::kTaskCount - 1)(random_);
+        // The tasks in turn.
+        const int key = ladderVisits_++ % RewardLadder::kTaskCount;
         if (GameRewards::RewardStatusEnum[key] == Collected)
             return;
         GameRewards::RewardStatusEnum[key] = Complete;
@@ -1019,6 +1020,7 @@ private:
     StakeRecords stakesOwed_ = StakeRecords::now();
     QDate stakesDay_;
     std::map<Move, int> tableVisits_;
+    int ladderVisits_ = 0;
     QDate taskDay_;
     QSet<int> tasksPaid_;
 };
