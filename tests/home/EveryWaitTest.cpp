@@ -299,6 +299,9 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
              game.logOut();
          },
          [](EveryWait& /*game*/) { return !banners().contains("Please check your connection."); }, kRefused},
+        {"gift panel's friends", addressHas("me/friends"),
+         [](EveryWait& game) { game.home.GiftPanel.Display(); },
+         [](EveryWait& game) { return game.home.GiftPanel.loadingFriends.get(); }, EveryWait::kFriends},
         {"gift list", addressHas("sendgift/9/11"), [](EveryWait& game) { game.home.GiftPanel.Display(); },
          [](EveryWait& game) { return game.home.GiftPanel.loadingGifts.get(); },
          R"({"message":"","payload":[],"success":true})"},
