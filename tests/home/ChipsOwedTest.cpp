@@ -28,6 +28,7 @@
 #include "table2d/offline/OfflineSceneManager.h"
 #include "table2d/room/MultiplayerSceneManager.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -370,6 +371,9 @@ protected:
             expectStakesOwed();
         takeWhatIsOffered(move);
         EXPECT_EQ(LocalPlayer::balance(), owed_);
+        // Closed popups leave with Qt's deferred deletes, which frames alone never deliver: a long run
+        // would otherwise drag them all along.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::mt19937& random() { return random_; }
