@@ -674,7 +674,8 @@ private:
         // Killed here is a kill right after the video has paid.
         if (ending == Ending::Accepted || ending == Ending::Killed) {
             sheet.accept({});
-            owed_ += CoreAdmob::VideoRewardvalue();
+            // 2,000 chips a video below level 6, and 5,000 from there on.
+            owed_ += LocalPlayer::level() < 6 ? 2'000 : 5'000;
         } else if (ending == Ending::Refused) {
             sheet.decline();
         } else {
