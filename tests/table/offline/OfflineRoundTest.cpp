@@ -109,3 +109,10 @@ TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAskingAndPaysWhatTheCardsHaveDec
     EXPECT_EQ(LocalPlayer::balance(), owed);
     EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(owed));
 }
+
+TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
+{
+    ASSERT_EQ(LocalPlayer::Money(), 9970);
+    engine.pause();
+    EXPECT_EQ(platform.fakeSettings.savedText("Money"), "9970");
+}
