@@ -1,13 +1,11 @@
 #include "multiplayer/RoomManager.h"
 
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/TextToSpeech.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
-#include "engine/GameTime.h"
 #include "platform/Log.h"
 #include "rewards/ladder/GameRewards.h"
 
@@ -152,7 +150,7 @@ void RoomManager::SendPlayerInfo()
     ZoRequest::SetPlayerInfo record = CoreSocket::playerInfo();
     if (!rules_.reportsTemporaryId)
         record.server_id = LocalPlayer::_serverID;
-    record.timestamp = DateText::write(GameTime::now());
+    record.timestamp = watchdogs_.stampToSend();
     CoreSocket::Send(record);
     seats_.local().ledger().noteBalanceReported();
 }

@@ -16,6 +16,9 @@ constexpr double kTableLoadSeconds = 60;
 constexpr double kPauseAfterNoticeSeconds = 5;
 constexpr int kSlowLagMs = 3000;
 constexpr int kSlowStampsToLeave = 4;
+/// Stamps whose echo has not come are forgotten beyond so many: a server that drops them would
+/// otherwise let the list grow for the whole visit.
+constexpr qsizetype kMostStampsOnTheirWay = 64;
 
 } // namespace
 
@@ -85,13 +88,26 @@ void RoomWatchdogs::OnGameOver()
     showOnce(rules_.roomClosed, roomClosedNotice_);
 }
 
+QString RoomWatchdogs::stampToSend()
+{
+    SentStamp stamp{DateText::write(GameTime::now()), GameTime::realElapsed()};
+    if (sentStamps_.size() >= kMostStampsOnTheirWay)
+        sentStamps_.removeFirst();
+    sentStamps_.append(stamp);
+    return stamp.text;
+}
+
 void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
 {
     platformLog("Time Stamp ::" + toJson(message));
-    const QDateTime sent = DateText::read(message.timestamp);
-    if (!sent.isValid())
+    // The server echoes in order, so the first stamp of that text is the one, and any before it has been
+    // lost. A text that was not sent from here tells nothing.
+    const auto echoed = std::ranges::find(sentStamps_, message.timestamp, &SentStamp::text);
+    if (echoed == sentStamps_.end())
         return;
-    if (sent.msecsTo(GameTime::now()) < kSlowLagMs) {
+    const double lagSeconds = GameTime::realElapsed() - echoed->sentAt;
+    sentStamps_.erase(sentStamps_.begin(), echoed + 1);
+    if (lagSeconds * 1000 < kSlowLagMs) {
         SlowTimeCount = 0;
         return;
     }

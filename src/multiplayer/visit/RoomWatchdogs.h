@@ -20,6 +20,9 @@ public:
     /// Asks for the table information, and gives up if no round follows within a minute.
     Routine CallTableinfo();
     void PlayerRemovedformserver();
+    /// The time stamp for a player record that leaves now. The server echoes it, and the lag is measured
+    /// from this moment on a clock that never jumps: the text itself can name an hour that comes twice.
+    QString stampToSend();
 
 private:
     void onStart() override;
@@ -37,6 +40,13 @@ private:
     RoomExit& exit_;
     const RoomRules& rules_;
     int SlowTimeCount = 0;
+
+    /// Stamps on their way, the oldest first, and the real time at which each left.
+    struct SentStamp {
+        QString text;
+        double sentAt = 0;
+    };
+    QList<SentStamp> sentStamps_;
 
     // Each cause's own notice.
     PopupHandle tableNotLoadedNotice_;

@@ -4,9 +4,36 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
 #include "engine/GameTime.h"
+
 #include "table2d/rooms/ScriptedRoom.h"
+#include <cstdlib>
+#include <ctime>
 
 namespace {
+
+/// The device's time zone for the length of a test.
+class DeviceZone {
+public:
+    explicit DeviceZone(const char* zone) : before_(qgetenv("TZ")), hadOne_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~DeviceZone()
+    {
+        if (hadOne_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    DeviceZone(const DeviceZone&) = delete;
+    DeviceZone& operator=(const DeviceZone&) = delete;
+
+private:
+    QByteArray before_;
+    bool hadOne_;
+};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -24,10 +51,18 @@ public:
 
     static int openDialogs() { return GeneralFX::instance->dialogs.count(); }
 
-    /// A "timestamp" echo that left so many seconds ago.
-    void stamp(int lagSeconds)
+    /// Reports the player record, whose stamp the server echoes so many seconds later. Meanwhile the
+    /// device's clock may be set forward or back.
+    void stamp(double lagSeconds, double clockSetBy = 0)
     {
-        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-lagSeconds))});
+        sent();
+        manager->SendPlayerInfo();
+        const QStringList records = sent("set_player_info");
+        ASSERT_FALSE(records.isEmpty());
+        const QString text = fromJson<ZoRequest::SetPlayerInfo>(records.last()).value().timestamp;
+        clock.skip(clockSetBy);
+        wait(lagSeconds);
+        send("timestamp", ZoResponse::TimeStamp{{}, text});
     }
 
     QString slowNotice() const
@@ -220,6 +255,26 @@ TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
     EXPECT_TRUE(isHome());
     EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
     EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, ARoomPlayedAcrossTheRepeatedHourRaisesNoLagNotice)
+{
+    const DeviceZone berlin("Europe/Berlin");
+    // 02:59:30 summer time: half a minute later the clocks go back to 02:00, and the hour comes again.
+    clock.set(QDateTime::fromString("2026-10-25T00:59:30Z", Qt::ISODate).toLocalTime());
+    ASSERT_EQ(DateText::write(GameTime::now()), "2026-10-25T02:59:30");
+    stake600();
+    for (int record = 0; record < 40; ++record)
+        stamp(1.5);
+    ASSERT_TRUE(DateText::write(GameTime::now()).startsWith("2026-10-25T02:0"));
+    EXPECT_EQ(openDialogs(), 0);
+    // A device clock that is set back or forward is no lag either.
+    stamp(1, -3600);
+    stamp(1, 7200);
+    EXPECT_EQ(openDialogs(), 0);
+    // A late echo still counts, in the repeated hour as in any other.
+    stamp(3);
+    EXPECT_EQ(dialog(), slowNotice());
 }
 
 TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCount)
