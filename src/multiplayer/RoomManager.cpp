@@ -12,7 +12,7 @@
 RoomManager::RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roomClock,
                          const RoomRules& rules)
     : Component(parent), table(&roomTable), clock(&roomClock), seats_(this, roomTable, rules.events),
-      exit_(this, seats_, rules), watchdogs_(this, roomTable, roomClock, exit_, rules), rules_(rules)
+      exit_(this, seats_, rules), watchdogs_(this, roomTable, seats_, roomClock, exit_, rules), rules_(rules)
 {
     privateRoom = spawn<PrivateRoom>(seats_);
     connect(&seats_, &RoomSeats::playerLeft, privateRoom, &PrivateRoom::RemovePlayerfromInviteList);

@@ -38,6 +38,7 @@ void RoomSeats::seatAll(const ZoResponse::TableInfo& info)
         if (seat->isOccupied())
             seat->SetBlockBets(SeatingPlan::stakesOf(seat->playerToken(), info));
     }
+    hasSeatedLocalPlayer_ = hasSeatedLocalPlayer_ || local().holdsLocalPlayer();
 }
 
 bool RoomSeats::seatJoiner(const ZoResponse::ServerPlayer& player)

@@ -29,6 +29,8 @@ public:
 
     /// Lays the whole table out anew.
     void seatAll(const ZoResponse::TableInfo& info);
+    /// Whether the server's table has had the local player in it during this visit.
+    bool hasSeatedLocalPlayer() const { return hasSeatedLocalPlayer_; }
     /// False when the room is full or the player is here already.
     bool seatJoiner(const ZoResponse::ServerPlayer& player);
 
@@ -51,4 +53,5 @@ private:
     BettingTable& table_;
     const RoomEvents& events_;
     QList<RoomSeat*> roomPlayers;
+    bool hasSeatedLocalPlayer_ = false;
 };

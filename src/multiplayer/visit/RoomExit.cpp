@@ -15,6 +15,9 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 
 ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 {
+    // The room may play on under the notice, as when only the device's network is away: what it names
+    // is what its OK pays.
+    seats_.local().closeAccount();
     return GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
                                                      [this, notice] { refundAndLeave(notice.request); });
 }

@@ -14,7 +14,8 @@ class RoomExit : public Component {
 public:
     RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules);
 
-    /// Says that the room is lost. The dialog's OK pays and leaves.
+    /// Says that the room is lost, and what it owes, which nothing that the room does later changes. The
+    /// dialog's OK pays that and leaves.
     ExitDialog& showLoss(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();

@@ -7,6 +7,7 @@
 #include "engine/GameTime.h"
 #include "multiplayer/RoomClock.h"
 #include "multiplayer/RoomTable.h"
+#include "multiplayer/seat/RoomSeats.h"
 #include "multiplayer/visit/RoomExit.h"
 #include "platform/Log.h"
 
@@ -22,9 +23,9 @@ constexpr qsizetype kMostStampsOnTheirWay = 64;
 
 } // namespace
 
-RoomWatchdogs::RoomWatchdogs(Component* parent, const RoomTable& table, RoomClock& clock, RoomExit& exit,
-                             const RoomRules& rules)
-    : Component(parent), table_(table), clock_(clock), exit_(exit), rules_(rules)
+RoomWatchdogs::RoomWatchdogs(Component* parent, const RoomTable& table, const RoomSeats& seats,
+                             RoomClock& clock, RoomExit& exit, const RoomRules& rules)
+    : Component(parent), table_(table), seats_(seats), clock_(clock), exit_(exit), rules_(rules)
 {
 }
 
@@ -45,8 +46,10 @@ Routine RoomWatchdogs::CallTableinfo()
     platformLog("table_info called at +" + DateText::write(GameTime::now()));
     co_await seconds(kTableLoadSeconds);
     // A round since the request has answered it, even if a pause has covered the table again since then:
-    // that pause's own request is the one to wait for.
-    if (table_.isLoading() && table_.roundsSeen() == roundsBefore)
+    // that pause's own request is the one to wait for. Rounds without the table's information leave the
+    // player watching them from no seat, which is no table either.
+    const bool noRound = table_.isLoading() && table_.roundsSeen() == roundsBefore;
+    if (noRound || !seats_.hasSeatedLocalPlayer())
         showOnce(rules_.tableNotLoaded, tableNotLoadedNotice_);
 }
 

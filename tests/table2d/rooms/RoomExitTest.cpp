@@ -55,14 +55,10 @@ public:
     /// device's clock may be set forward or back.
     void stamp(double lagSeconds, double clockSetBy = 0)
     {
-        sent();
-        manager->SendPlayerInfo();
-        const QStringList records = sent("set_player_info");
-        ASSERT_FALSE(records.isEmpty());
-        const QString text = fromJson<ZoRequest::SetPlayerInfo>(records.last()).value().timestamp;
+        const QString text = reportRecord();
         clock.skip(clockSetBy);
         wait(lagSeconds);
-        send("timestamp", ZoResponse::TimeStamp{{}, text});
+        echo(text);
     }
 
     QString slowNotice() const
@@ -219,8 +215,47 @@ TEST_P(LeavingARoom, ATableWithoutARoundIsGivenUpAfterAMinute)
                      "Connection lost.\n $0 bets will be credited back. Go to lobby."));
 }
 
+TEST_P(LeavingARoom, RoundsWithoutTheTableGiveItUpAfterAMinuteAndFreeTheSeat)
+{
+    for (int round = 0; round < 3; ++round) {
+        startRound();
+        wait(20);
+    }
+    EXPECT_EQ(dialog(), "");
+    wait(1.5);
+    EXPECT_FALSE(seat(1).isOccupied());
+    EXPECT_EQ(dialog(),
+              byRoom("Connection lost unable to load table.\n $0 bets will be credited back. Go to lobby.",
+                     "Connection lost.\n $0 bets will be credited back. Go to lobby."));
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    // The server may well have seated the player, whom it would go on dealing to.
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+}
+
+TEST_P(LeavingARoom, ALostNetworkPaysWhatItsNoticeNamesAndFreesTheSeatThatTheRoomPlaysOn)
+{
+    stake600();
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(7.2, 9.2));
+    const QString notice = byRoom<QString>(
+        "Internet Connection lost.\n $600 bets will be credited back. Go to lobby.", kLost600);
+    EXPECT_EQ(dialog(), notice);
+    // The socket is still open, and the stakes are lost under the notice.
+    deal(kBankerWins);
+    roundBalance(kMe, kStart - 600);
+    waitOutResult();
+    startRound();
+    EXPECT_EQ(dialog(), notice);
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart);
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+}
+
 TEST_P(LeavingARoom, ARoundInTheLastSecondSavesTheTable)
 {
+    send("table_info", tableOf({kMe}));
     run(60.2);
     startRound();
     run(5);

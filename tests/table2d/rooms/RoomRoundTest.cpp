@@ -1,7 +1,5 @@
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
-#include "engine/GameTime.h"
 #include "rewards/ladder/GameRewards.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
@@ -149,8 +147,12 @@ TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCou
 TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
 {
     dealAWinOf200();
+    QStringList stamps;
     for (int late = 0; late < 4; ++late)
-        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-4))});
+        stamps << reportRecord();
+    wait(3.25);
+    for (const QString& stamp : stamps)
+        echo(stamp);
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
     answer("yes"); // "too slow", in front of the slow notice
     EXPECT_TRUE(isHome());
