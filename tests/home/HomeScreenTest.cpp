@@ -338,6 +338,24 @@ TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)
     EXPECT_FALSE(GameRewards::RewardsTaskVariable.Tab1);
 }
 
+TEST_F(HomeScreen, AJoinThatSucceedsOnceItsLobbyIsClosedLeavesTheRoom)
+{
+    LocalPlayer::setBalance(10'000'000);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    home.MultiplayerPanel.Hide();
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(1);
+    home.TournmentPanel.Hide();
+    receive(R"({"type":"join_tournment","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
 {
     PrivateRoomLogic& panel = home.privateRoomPanel;
@@ -361,7 +379,11 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(dialog(), "Your friend Mara invited you to a room, Join?");
     answer("yes");
     EXPECT_THAT(sent("join_private_room").join("").toStdString(), HasSubstr(R"("room_name":"room77")"));
-    run(30.1);
+    run(29.9);
+    EXPECT_THAT(sent("leave_room"), IsEmpty());
+    run(0.2);
+    // The server takes requests in turn and may yet seat the player, who is not coming.
+    EXPECT_EQ(sent("leave_room").size(), 1);
     receive(accepted);
     EXPECT_EQ(scene(), "");
 

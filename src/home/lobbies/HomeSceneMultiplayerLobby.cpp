@@ -154,8 +154,9 @@ void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgRes
 void HomeSceneMultiplayerLobby::loadScene()
 {
     if (!isLive())
-        return;
+        return leaveRoomNotEntered();
     if (!CoreSocket::CheckNetwork()) {
+        leaveRoomNotEntered();
         LoadingScreen.CloseLoading();
         GeneralFX::instance->ShowToast("Your Not connected to Internet", 2);
         return;

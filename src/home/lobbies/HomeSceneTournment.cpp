@@ -85,7 +85,7 @@ void HomeSceneTournment::onJoinTournment(const ZoResponse::SuccessMsgResponse& r
     }
     // A hidden panel loads nothing, and its flag would make the next room count as a tournament.
     if (!isLive())
-        return;
+        return leaveRoomNotEntered();
 
     queuePlayerRecord();
     TAV_GameVar::isBackfromTournment = true;

@@ -25,6 +25,7 @@ Routine PrivateRoomEntry::CheckLoadingScreen(LoadingScreenbar& screen, std::func
         co_return;
     screen.hide();
     OnlineLobby::reportTimeOut();
+    OnlineLobby::leaveRoomNotEntered();
     onGiveUp();
 }
 
