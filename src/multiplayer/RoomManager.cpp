@@ -90,7 +90,7 @@ void RoomManager::ON_ROUND_STARTED(const QString& rawJson)
     }
     table->uncover();
     table->canPlaceBets = true;
-    table->RestTable();
+    table->startRound();
     for (RoomSeat* seat : seats_)
         seat->startRound();
     WaitForroundToast = false;
