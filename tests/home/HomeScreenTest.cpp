@@ -421,6 +421,38 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     EXPECT_EQ(own.playerrank, "#0");
 }
 
+TEST_F(HomeScreen, AProfileWithoutARecordJoinsNoRoomUntilItsRegistrationHasAnswered)
+{
+    LocalPlayer::setBalance(10'000'000);
+    LocalPlayer::_serverID.clear();
+    const auto tryToJoin = [this] {
+        home.OnUIButtonClick("tournment");
+        home.TournmentPanel.OnTourmentBtnClick(1);
+        home.TournmentPanel.Hide();
+        home.OnUIButtonClick("multiplayer");
+        listRooms(1);
+        home.MultiplayerPanel.RoomJoinClickBtn(0);
+        home.MultiplayerPanel.Hide();
+        home.OnUIButtonClick("privateroom");
+        const bool privateRoomsOpen = home.privateRoomPanel.isActive();
+        home.privateRoomPanel.Hide();
+        frame();
+        const QStringList requests = sent({});
+        return QStringList{requests.filter("join_static_room").join(""),
+                           requests.filter("join_tournment").join("")} +
+               QStringList(privateRoomsOpen ? 1 : 0, "private rooms");
+    };
+    EXPECT_EQ(tryToJoin(), QStringList({"", ""}));
+    EXPECT_THAT(toasts(), Contains("You are not connected to server,Please try again after few seconds"));
+    ASSERT_FALSE(platform.fakeHttp.requestsTo("usercreate").isEmpty());
+    platform.fakeHttp.answer("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    frame();
+    const QStringList joins = tryToJoin();
+    ASSERT_EQ(joins.size(), 3);
+    EXPECT_THAT(joins[0].toStdString(), HasSubstr(R"("player_id":"8")"));
+    EXPECT_THAT(joins[1].toStdString(), HasSubstr("tournment_"));
+}
+
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)
 {
     for (const QString account : {"", "555"}) {

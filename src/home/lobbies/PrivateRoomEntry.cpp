@@ -10,7 +10,7 @@
 
 bool PrivateRoomEntry::isConnected()
 {
-    return Gates::passNetwork() && OnlineLobby::passSocket();
+    return Gates::passNetwork() && OnlineLobby::passSocket() && Gates::passRegistration();
 }
 
 void PrivateRoomEntry::requestRoom(int roomIndex)
