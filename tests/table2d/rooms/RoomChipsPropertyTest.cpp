@@ -166,10 +166,6 @@ TEST_P(RoomChips, TheProfileAndWhatIsOwedAlwaysMakeUpThePlayersWorth)
             ASSERT_EQ(owned(), server.worth()) << "script " << script << ", at step " << step;
             server.letTimePass();
             ASSERT_EQ(owned(), server.worth()) << "script " << script << ", after step " << step;
-            // A table that a pause has covered may never come back. Its notice closes the books, and what
-            // the server plays on after that is none of the player's.
-            if (!GeneralFX::instance->dialogs.isEmpty())
-                break;
         }
     }
 }

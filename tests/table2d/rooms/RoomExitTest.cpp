@@ -233,23 +233,27 @@ TEST_P(LeavingARoom, RoundsWithoutTheTableGiveItUpAfterAMinuteAndFreeTheSeat)
     EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
 }
 
-TEST_P(LeavingARoom, ALostNetworkPaysWhatItsNoticeNamesAndFreesTheSeatThatTheRoomPlaysOn)
+TEST_P(LeavingARoom, ALostNetworkNamesWhatItsOKPaysAndFreesTheSeatThatTheRoomPlaysOn)
 {
     stake600();
     platform.fakeNetwork.reachable = false;
     run(byRoom(7.2, 9.2));
-    const QString notice = byRoom<QString>(
-        "Internet Connection lost.\n $600 bets will be credited back. Go to lobby.", kLost600);
-    EXPECT_EQ(dialog(), notice);
-    // The socket is still open, and the stakes are lost under the notice.
-    deal(kBankerWins);
-    roundBalance(kMe, kStart - 600);
+    const auto notice = [this](Chips owed) {
+        return QString(byRoom("Internet Connection lost.\n ${0} bets will be credited back. Go to lobby.",
+                              "Connection lost.\n ${0} bets will be credited back. Go to lobby."))
+            .replace("{0}", QString::number(owed));
+    };
+    EXPECT_EQ(dialog(), notice(600));
+    // The socket is still open, and the room settles the stakes under the notice.
+    deal(kPlayerWins);
+    EXPECT_EQ(dialog(), notice(1000));
+    roundBalance(kMe, kStart - 600 + 1000);
     waitOutResult();
     startRound();
-    EXPECT_EQ(dialog(), notice);
+    EXPECT_EQ(dialog(), notice(0));
     answer("yes");
     EXPECT_TRUE(isHome());
-    EXPECT_EQ(savedBalance(), kStart);
+    EXPECT_EQ(savedBalance(), kStart - 600 + 1000);
     EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
 }
 
