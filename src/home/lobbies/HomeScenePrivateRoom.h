@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feedback/Popup.h"
 #include "core/startup/LoadingScreenbar.h"
 
 namespace ZoResponse {
@@ -29,4 +30,6 @@ private:
 
     bool awaitsReply_ = false;
     RoutineHandle timeOut_;
+    /// One invitation is asked about at a time; those that come while it is open are let pass.
+    PopupHandle invitation_;
 };
