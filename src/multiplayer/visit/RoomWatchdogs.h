@@ -23,7 +23,7 @@ public:
     Routine CallTableinfo();
     void PlayerRemovedformserver();
     /// The time stamp for a player record that leaves now. The server echoes it, and the lag is measured
-    /// from this moment on a clock that never jumps: the text itself can name an hour that comes twice.
+    /// from this moment on a clock that never jumps, as the device's date and time can.
     QString stampToSend();
 
 private:

@@ -1,5 +1,4 @@
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -301,11 +300,16 @@ TEST_P(LeavingARoom, ARoomPlayedAcrossTheRepeatedHourRaisesNoLagNotice)
     const DeviceZone berlin("Europe/Berlin");
     // 02:59:30 summer time: half a minute later the clocks go back to 02:00, and the hour comes again.
     clock.set(QDateTime::fromString("2026-10-25T00:59:30Z", Qt::ISODate).toLocalTime());
-    ASSERT_EQ(DateText::write(GameTime::now()), "2026-10-25T02:59:30");
+    const auto wallClock = [] {
+        const QDateTime now = GameTime::now().toLocalTime();
+        return std::pair{now.time().toString(), now.offsetFromUtc() / 3600};
+    };
+    ASSERT_EQ(wallClock(), std::pair(QString("02:59:30"), 2));
     stake600();
     for (int record = 0; record < 40; ++record)
         stamp(1.5);
-    ASSERT_TRUE(DateText::write(GameTime::now()).startsWith("2026-10-25T02:0"));
+    ASSERT_TRUE(wallClock().first.startsWith("02:0"));
+    ASSERT_EQ(wallClock().second, 1);
     EXPECT_EQ(openDialogs(), 0);
     // A device clock that is set back or forward is no lag either.
     stamp(1, -3600);
