@@ -50,8 +50,14 @@ void LocalPlayer::SaveLocalPlayer()
 {
     if (!isInitialized)
         return;
+    // Whatever ends the game next, a kill included, it leaves the balance of its holder's choosing.
+    const Chips shown = _balance;
+    if (holder_)
+        setBalance(holder_->balanceToStore());
+    const StoredSettings::Entries entries = ProfileKeys::entries();
+    _balance = shown;
     StoredSettings& settings = *Platform::get().settings;
-    settings.setAll(ProfileKeys::entries());
+    settings.setAll(entries);
     settings.save();
 }
 

@@ -89,3 +89,10 @@ TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
     EXPECT_EQ(engine.scenes().name(), "HomeScene");
     EXPECT_TRUE(TAV_GameVar::LoadStore);
 }
+
+TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
+{
+    ASSERT_EQ(LocalPlayer::Money(), 9970);
+    engine.pause();
+    EXPECT_EQ(platform.fakeSettings.savedText("Money"), "9970");
+}

@@ -61,3 +61,16 @@ TEST_F(Offline2DRound, LeavingSavesTheForfeit)
     answer("yes");
     EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "9990");
 }
+
+TEST_F(Offline2DRound, AQuitDuringTheResultStoresTheRoundAsTheCardsFall)
+{
+    for (const char* spot : {"playerp", "bankerp", "tiep"})
+        table.OnLineClicked(spot);
+    manager.ON_DICE_ROLL();
+    run(1);
+    engine.quit();
+    const Chips won = seat.settlement().winningBets.total();
+    ASSERT_THAT(won, testing::AnyOf(20, 90));
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(10'000 - 30 + won));
+    EXPECT_EQ(platform.fakeSettings.savedText("_dailywintask1"), QString::number(won));
+}
