@@ -338,6 +338,24 @@ TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)
     EXPECT_FALSE(GameRewards::RewardsTaskVariable.Tab1);
 }
 
+TEST_F(HomeScreen, AJoinThatSucceedsOnceItsLobbyIsClosedLeavesTheRoom)
+{
+    LocalPlayer::setBalance(10'000'000);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    home.MultiplayerPanel.Hide();
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(1);
+    home.TournmentPanel.Hide();
+    receive(R"({"type":"join_tournment","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
 {
     PrivateRoomLogic& panel = home.privateRoomPanel;
@@ -361,7 +379,11 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(dialog(), "Your friend Mara invited you to a room, Join?");
     answer("yes");
     EXPECT_THAT(sent("join_private_room").join("").toStdString(), HasSubstr(R"("room_name":"room77")"));
-    run(30.1);
+    run(29.9);
+    EXPECT_THAT(sent("leave_room"), IsEmpty());
+    run(0.2);
+    // The server takes requests in turn and may yet seat the player, who is not coming.
+    EXPECT_EQ(sent("leave_room").size(), 1);
     receive(accepted);
     EXPECT_EQ(scene(), "");
 
@@ -426,6 +448,38 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 250K");
     EXPECT_EQ(own.playerrank, "#0");
+}
+
+TEST_F(HomeScreen, AProfileWithoutARecordJoinsNoRoomUntilItsRegistrationHasAnswered)
+{
+    LocalPlayer::setBalance(10'000'000);
+    LocalPlayer::_serverID.clear();
+    const auto tryToJoin = [this] {
+        home.OnUIButtonClick("tournment");
+        home.TournmentPanel.OnTourmentBtnClick(1);
+        home.TournmentPanel.Hide();
+        home.OnUIButtonClick("multiplayer");
+        listRooms(1);
+        home.MultiplayerPanel.RoomJoinClickBtn(0);
+        home.MultiplayerPanel.Hide();
+        home.OnUIButtonClick("privateroom");
+        const bool privateRoomsOpen = home.privateRoomPanel.isActive();
+        home.privateRoomPanel.Hide();
+        frame();
+        const QStringList requests = sent({});
+        return QStringList{requests.filter("join_static_room").join(""),
+                           requests.filter("join_tournment").join("")} +
+               QStringList(privateRoomsOpen ? 1 : 0, "private rooms");
+    };
+    EXPECT_EQ(tryToJoin(), QStringList({"", ""}));
+    EXPECT_THAT(toasts(), Contains("You are not connected to server,Please try again after few seconds"));
+    ASSERT_FALSE(platform.fakeHttp.requestsTo("usercreate").isEmpty());
+    platform.fakeHttp.answer("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    frame();
+    const QStringList joins = tryToJoin();
+    ASSERT_EQ(joins.size(), 3);
+    EXPECT_THAT(joins[0].toStdString(), HasSubstr(R"("player_id":"8")"));
+    EXPECT_THAT(joins[1].toStdString(), HasSubstr("tournment_"));
 }
 
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)

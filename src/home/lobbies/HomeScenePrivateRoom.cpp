@@ -50,6 +50,8 @@ void HomeScenePrivateRoom::onInvitePrivateRoom(const ZoResponse::RoomInviteRespo
 
 void HomeScenePrivateRoom::acceptInvitation(const QString& roomName)
 {
+    if (!Gates::passRegistration())
+        return;
     GeneralFX::instance->ShowToast("Joining...", 2);
     awaitReply();
     CoreSocket::Send(ZoRequest::JoinPrivateRoom{.room_name = roomName});

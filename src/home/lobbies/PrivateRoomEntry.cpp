@@ -10,7 +10,7 @@
 
 bool PrivateRoomEntry::isConnected()
 {
-    return Gates::passNetwork() && OnlineLobby::passSocket();
+    return Gates::passNetwork() && OnlineLobby::passSocket() && Gates::passRegistration();
 }
 
 void PrivateRoomEntry::requestRoom(int roomIndex)
@@ -25,6 +25,7 @@ Routine PrivateRoomEntry::CheckLoadingScreen(LoadingScreenbar& screen, std::func
         co_return;
     screen.hide();
     OnlineLobby::reportTimeOut();
+    OnlineLobby::leaveRoomNotEntered();
     onGiveUp();
 }
 

@@ -12,7 +12,9 @@ bool isConnected();
 
 void requestRoom(int roomIndex);
 
-/// Gives up after 30 s if the loading screen is still up, and then also calls `onGiveUp`.
+/// Gives up after 30 s if the loading screen is still up, and then also calls `onGiveUp`. The room is
+/// left at once: the server takes requests in turn, so its reply may yet seat the player, and a reply
+/// that comes too late is not followed into the room.
 Routine CheckLoadingScreen(LoadingScreenbar& screen, std::function<void()> onGiveUp);
 
 Routine LoadScene();
