@@ -93,7 +93,7 @@ void RoomWatchdogs::OnGameOver()
 
 QString RoomWatchdogs::stampToSend()
 {
-    SentStamp stamp{DateText::write(GameTime::now()), GameTime::realElapsed()};
+    SentStamp stamp{DateText::writeWallTime(GameTime::now()), GameTime::realElapsed()};
     if (sentStamps_.size() >= kMostStampsOnTheirWay)
         sentStamps_.removeFirst();
     sentStamps_.append(stamp);

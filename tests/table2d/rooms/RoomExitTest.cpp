@@ -305,6 +305,8 @@ TEST_P(LeavingARoom, ARoomPlayedAcrossTheRepeatedHourRaisesNoLagNotice)
         return std::pair{now.time().toString(), now.offsetFromUtc() / 3600};
     };
     ASSERT_EQ(wallClock(), std::pair(QString("02:59:30"), 2));
+    // The server is sent the wall time alone, which names two instants in that hour.
+    EXPECT_EQ(reportRecord(), "2026-10-25T02:59:30");
     stake600();
     for (int record = 0; record < 40; ++record)
         stamp(1.5);
