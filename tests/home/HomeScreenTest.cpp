@@ -396,7 +396,7 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     const RankElement& own = home.RankPanel.ownRow.at(0);
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 250K");
-    EXPECT_EQ(own.playerrank, "#0");
+    EXPECT_EQ(own.playerrank, "");
 }
 
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)
