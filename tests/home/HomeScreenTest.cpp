@@ -353,6 +353,29 @@ TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
     EXPECT_EQ(sent("leave_room_terminate").size(), 1);
 }
 
+// The room scene takes the player who created the room for its admin, whichever way it was created.
+TEST_F(HomeScreen, ACreatedRoomIsNotedAsThePlayersOwnUntilItIsClosed)
+{
+    PrivateRoomLogic& panel = home.privateRoomPanel;
+    home.OnUIButtonClick("privateroom");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":false,"room_name":"999999"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":true,"room_name":"123456"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    receive(R"({"type":"join_private_room","success":true,"room_name":"room777777"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    panel.Onback();
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+
+    LocalPlayer::_facebookID = "11";
+    LocalPlayer::setLoggedIn(true);
+    home.privateRoom.OnUIButtonClick("create");
+    receive(R"({"type":"create_private_room","success":true,"room_name":"11"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "11");
+}
+
 TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
 {
     const QString invitation = R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room77"})";
