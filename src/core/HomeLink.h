@@ -28,6 +28,10 @@ public:
     /// Starts the background music when it is switched on, and stops it otherwise.
     virtual void restartMusic() {}
 
+    /// Whether the first-run welcome, which asks the player how to sign in, is up. A notice that can wait
+    /// waits for it, rather than being laid over it.
+    virtual bool isWelcoming() const { return false; }
+
     virtual void showRewardedPopup(const QString& /*amount*/) {}
     virtual void AfterSplashLoad() {}
 };

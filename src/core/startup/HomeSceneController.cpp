@@ -1,5 +1,6 @@
 #include "core/startup/HomeSceneController.h"
 
+#include "core/HomeLink.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
@@ -114,6 +115,11 @@ Routine HomeSceneController::CheckSplashStatus() const
     if (acknowledged_ || !isSplashUp())
         co_return;
     SplashLoadingHome::instance->CloseLoading();
+    // The welcome is answered first; the notice then says how things stand by then.
+    while (HomeLink::get().isWelcoming())
+        co_await seconds(0.25);
+    if (acknowledged_)
+        co_return;
     GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork, [] {});
 }
 
