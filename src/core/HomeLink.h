@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// What the layers below the home screen ask of it. The home screen derives from this class and is
 /// the link for as long as it exists; in every other scene these calls do nothing.
 class HomeLink : public Link<HomeLink> {
@@ -28,9 +30,10 @@ public:
     /// Starts the background music when it is switched on, and stops it otherwise.
     virtual void restartMusic() {}
 
-    /// Whether the first-run welcome, which asks the player how to sign in, is up. A notice that can wait
-    /// waits for it, rather than being laid over it.
-    virtual bool isWelcoming() const { return false; }
+    /// Runs `then` once the first-run welcome, which asks the player how to sign in, has been answered, in
+    /// the same frame; at once when it is not up. A notice that can wait waits for it, rather than being
+    /// laid over it.
+    virtual void afterWelcome(std::function<void()> then) { then(); }
 
     virtual void showRewardedPopup(const QString& /*amount*/) {}
     virtual void AfterSplashLoad() {}

@@ -52,7 +52,9 @@ void HomeSceneUIHandler::onStart()
     updateUI();
     BacgroundMusic();
     consumeArrivalFlags();
-    watchGifts();
+    // The header's refresh has started it already for a player who is logged in.
+    if (!giftBadge_.isRunning())
+        watchGifts();
     TAV_GameVar::platform = "ANDROID";
     loginPanel.setActive(LoginPanel::isDue());
     StorePanel.CheckAndLoadStore();
@@ -106,6 +108,19 @@ void HomeSceneUIHandler::showProfile()
     SettingsPanel.showAccount();
     if (RankPanel.isActive())
         RankPanel.fillOwnRow();
+}
+
+void HomeSceneUIHandler::afterWelcome(std::function<void()> then)
+{
+    if (!loginPanel.isActive())
+        return then();
+    const auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(&loginPanel, &Component::activeChanged, this, [this, waiting, then = std::move(then)] {
+        if (loginPanel.isActive())
+            return;
+        disconnect(*waiting);
+        then();
+    });
 }
 
 void HomeSceneUIHandler::watchGifts()

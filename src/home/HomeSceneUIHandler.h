@@ -77,7 +77,7 @@ public:
     void UpdateSettingsUI() override;
     void InitilizerewardData() override;
     void restartMusic() override { BacgroundMusic(); }
-    bool isWelcoming() const override { return loginPanel.isActive(); }
+    void afterWelcome(std::function<void()> then) override;
     void showRewardedPopup(const QString& amount) override;
     void AfterSplashLoad() override;
 

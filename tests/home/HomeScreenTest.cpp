@@ -70,6 +70,22 @@ TEST_F(HomeScreen, AsksForARatingAtLevelTenAndThenAtEveryFifthThatItSees)
     EXPECT_EQ(platform.settings->text("Ratinglvl"), "30");
 }
 
+TEST_F(HomeScreen, WhatWaitsForTheWelcomeFollowsItsAnswerOnce)
+{
+    int followed = 0;
+    ASSERT_TRUE(home.loginPanel.isActive()) << "a fresh profile is welcomed";
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 0);
+    home.loginPanel.GuestLogin();
+    EXPECT_EQ(followed, 1);
+
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 2) << "no welcome is up";
+    home.loginPanel.show();
+    home.loginPanel.hide();
+    EXPECT_EQ(followed, 2);
+}
+
 TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
 {
     platform.fakeSockets.drop();

@@ -116,11 +116,11 @@ Routine HomeSceneController::CheckSplashStatus() const
         co_return;
     SplashLoadingHome::instance->CloseLoading();
     // The welcome is answered first; the notice then says how things stand by then.
-    while (HomeLink::get().isWelcoming())
-        co_await seconds(0.25);
-    if (acknowledged_)
-        co_return;
-    GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork, [] {});
+    HomeLink::get().afterWelcome([self = QPointer(this)] {
+        if (self && !self->acknowledged_)
+            GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork,
+                                                      [] {});
+    });
 }
 
 Routine HomeSceneController::CheckPlayerInfoSEt()

@@ -78,8 +78,8 @@ TEST_F(ConnectionKeeper, OffersOfflinePlayAfterSixSeconds)
 TEST_F(ConnectionKeeper, TheOfferOfOfflinePlayWaitsForTheWelcomeToBeAnswered)
 {
     struct Welcome : HomeLink {
-        bool isWelcoming() const override { return shown; }
-        bool shown = true;
+        void afterWelcome(std::function<void()> then) override { answered = std::move(then); }
+        std::function<void()> answered;
     } welcome;
     takeServerDown();
     enterHome();
@@ -87,8 +87,8 @@ TEST_F(ConnectionKeeper, TheOfferOfOfflinePlayWaitsForTheWelcomeToBeAnswered)
     EXPECT_FALSE(splash.isActive());
     EXPECT_EQ(dialog(), "");
 
-    welcome.shown = false;
-    run(0.5);
+    ASSERT_TRUE(welcome.answered);
+    welcome.answered();
     EXPECT_TRUE(dialog().startsWith("Sorry we were unable to connect to game server."));
 }
 
