@@ -411,6 +411,35 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(TAV_GameVar::joinedRoomIndex, 1);
 }
 
+TEST_F(HomeScreen, WhatTheServerMaySendAgainAndAgainOpensOneDialogAtATime)
+{
+    const struct {
+        const char* message;
+        const char* dialog;
+        const char* answer;
+    } cases[] = {
+        {R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room7"})",
+         "Your friend Mara invited you to a room, Join?", "no"},
+        {R"({"type":"join_static_room","success":false,"msg":"The room is full"})", "The room is full",
+         "yes"},
+        {R"({"type":"join_tournment","success":false,"msg":"Closed today"})", "Closed today", "yes"},
+    };
+    for (const auto& c : cases) {
+        for (int sent = 0; sent < 3; ++sent)
+            platform.fakeSockets.feed(c.message);
+        run(0.2);
+        EXPECT_EQ(GeneralFX::instance->dialogs.count(), 1) << c.dialog;
+        EXPECT_EQ(dialog(), c.dialog);
+
+        answer(c.answer);
+        EXPECT_EQ(GeneralFX::instance->dialogs.count(), 0) << c.dialog;
+        receive(c.message);
+        EXPECT_EQ(dialog(), c.dialog) << "once it is closed, the next one opens";
+        answer(c.answer);
+    }
+    EXPECT_THAT(sent("join_private_room"), IsEmpty());
+}
+
 TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEndsLater)
 {
     home.OnUIButtonClick("rank");

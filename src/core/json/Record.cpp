@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+QString ShownText::cut(QString text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    text.truncate(longest);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
 namespace records {
 
 namespace {
@@ -72,6 +82,18 @@ bool readScalar(const Input& in, QString& value)
     if (in.is_string())
         value = QString::fromStdString(in.get_ref<const std::string&>());
     return in.is_string();
+}
+
+bool readScalar(const Input& in, ShownText& value)
+{
+    if (!in.is_string())
+        return false;
+    // Only as many bytes are decoded as can make the characters kept, at three bytes each at most. A
+    // character that they cut short lies beyond those.
+    const std::string& text = in.get_ref<const std::string&>();
+    const std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
+    value = QString::fromUtf8(text.data(), qsizetype(end));
+    return true;
 }
 
 bool readScalar(const Input& in, bool& value)

@@ -14,7 +14,7 @@ namespace {
 
 struct GraphFriend {
     QString id;
-    QString name;
+    ShownText name;
     RECORD(id, name)
 };
 
@@ -138,7 +138,8 @@ void CoreFaceBook::endLogin(bool loggedIn)
 
 void CoreFaceBook::HandleNameResult(const SocialResult& result)
 {
-    const QString firstName = result.values.value("name").toString().section(' ', 0, 0);
+    const QString firstName =
+        ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
         return;
 

@@ -148,7 +148,7 @@ void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgRes
         return;
     }
     LoadingScreen.CloseLoading();
-    GeneralFX::instance->ShowDialog(reply.msg, true, queuePlayerRecord);
+    showRefusal(reply.msg);
 }
 
 void HomeSceneMultiplayerLobby::loadScene()

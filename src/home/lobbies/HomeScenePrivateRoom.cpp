@@ -41,11 +41,11 @@ void HomeScenePrivateRoom::OnUIButtonClick(const QString& btnName)
 
 void HomeScenePrivateRoom::onInvitePrivateRoom(const ZoResponse::RoomInviteResponse& invitation)
 {
-    if (isEnteringATable())
+    if (isEnteringATable() || invitation_.isOpen())
         return;
-    GeneralFX::instance->ShowNonDestroyDialog(
+    invitation_.hold(GeneralFX::instance->ShowNonDestroyDialog(
         QString("Your friend %1 invited you to a room, Join?").arg(invitation.friend_name),
-        [this, room = invitation.room_name] { acceptInvitation(room); }, [] {});
+        [this, room = invitation.room_name] { acceptInvitation(room); }, [] {}));
 }
 
 void HomeScenePrivateRoom::acceptInvitation(const QString& roomName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feedback/Popup.h"
 #include "core/startup/LoadingScreenbar.h"
 
 namespace ZoResponse {
@@ -30,4 +31,6 @@ private:
 
     bool awaitsReply_ = false;
     RoutineHandle timeOut_;
+    /// One invitation is asked about at a time; those that come while it is open are let pass.
+    PopupHandle invitation_;
 };

@@ -80,7 +80,7 @@ void HomeSceneTournment::onJoinTournment(const ZoResponse::SuccessMsgResponse& r
     if (!reply.success) {
         LoadingScreen.CloseLoading();
         if (CoreSocket::instance->IsConnectionOpen())
-            GeneralFX::instance->ShowDialog(reply.msg, true, queuePlayerRecord);
+            showRefusal(reply.msg);
         return;
     }
     // A hidden panel loads nothing, and its flag would make the next room count as a tournament.

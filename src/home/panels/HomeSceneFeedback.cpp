@@ -11,9 +11,6 @@ namespace {
 
 constexpr double kPollSeconds = 5;
 
-/// Laying out a text takes time in proportion to its length, which the server chooses.
-constexpr int kLongestShownMessage = 2000;
-
 } // namespace
 
 void HomeSceneFeedback::onShown()
@@ -61,7 +58,7 @@ void HomeSceneFeedback::setChatMessages()
 
     QList<ChatRow> rows;
     for (const FeedbackPayload& entry : chat) {
-        const QString message = entry.message.left(kLongestShownMessage);
+        const QString& message = entry.message;
         if (entry.messagetype == "1")
             rows.prepend({LocalPlayer::_name + ": " + message, true});
         else if (entry.messagetype == "2")

@@ -22,6 +22,8 @@ struct ReceivedGiftRow {
     FIELD(QString, amount)
     FIELD(QString, amountText)
     FIELD(bool, isRequest)
+    /// A gift of chips whose amount can be paid, which alone is offered to be collected.
+    FIELD(bool, payable)
 };
 
 /// One of the amounts that can be sent.

@@ -29,6 +29,18 @@ struct Sample : Envelope {
     DERIVED_RECORD(Envelope, seat, open, suit, largest, stakes, chips)
 };
 
+struct Sent {
+    QString name;
+    QString token;
+    RECORD(name, token)
+};
+
+struct Shown {
+    ShownText name;
+    QString token;
+    RECORD(name, token)
+};
+
 std::string rewritten(const QByteArray& text)
 {
     const auto record = fromJson<Sample>(text);
@@ -86,3 +98,30 @@ TEST(Record, AStoredRecordLosesOnlyTheValuesThatDoNotFit)
 }
 
 } // namespace
+
+TEST(Record, AShownTextIsCutToItsLengthWithoutSplittingACharacter)
+{
+    constexpr qsizetype kLongest = ShownText::kLongest;
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // two UTF-16 units, four UTF-8 bytes
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");     // one unit, three bytes
+    const QString longToken(kLongest * 2, 't');
+    const struct {
+        const char* name;
+        QString sent;
+        QString kept;
+    } cases[] = {
+        {"at the length", QString(kLongest, 'a'), QString(kLongest, 'a')},
+        {"longer", QString(kLongest * 5000, 'a') + "b", QString(kLongest, 'a')},
+        {"a pair across the end", QString(kLongest - 1, 'a') + clef + "b", QString(kLongest - 1, 'a')},
+        {"a pair at the end", QString(kLongest - 2, 'a') + clef + "b", QString(kLongest - 2, 'a') + clef},
+        {"three bytes each", "a" + QString(kLongest + 9, euro[0]), "a" + QString(kLongest - 1, euro[0])},
+        {"line breaks kept", "Ada\nLovelace", "Ada\nLovelace"},
+    };
+    for (const auto& c : cases) {
+        const auto read = fromJson<Shown>(toJson(Sent{c.sent, longToken}));
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->name, c.kept) << c.name;
+        EXPECT_EQ(read->token, longToken) << c.name << ": only shown texts are cut";
+        EXPECT_EQ(ShownText(c.sent), c.kept) << c.name;
+    }
+}

@@ -35,9 +35,9 @@ TEST_F(Profile, IsStoredUnder69KeysInTheirOwnForms)
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
         {"_paidgifts", ""},
-        {"_lastBouns", "2026-03-01T18:00:00"},
-        {"_mystrytime", "2026-03-02T06:00:00"},
-        {"_spinwheeltime", "2026-03-01T00:00:00"},
+        {"_lastBouns", "2026-03-01T18:00:00+00:00"},
+        {"_mystrytime", "2026-03-02T06:00:00+00:00"},
+        {"_spinwheeltime", "2026-03-01T00:00:00+00:00"},
     };
     for (const QString& key : expected.keys())
         EXPECT_EQ(settings.saved.value(key), expected[key]) << qPrintable(key);
@@ -83,7 +83,7 @@ TEST_F(Profile, AnUnreadableEntryTakesItsDefaultAndTheOthersAreKept)
                                            {"_sounds", "True"},
                                            {"_ismusicenabled", "False"},
                                            {"chipstackstate", 1},
-                                           {"_lastBouns", "2026-03-01T18:00:00"},
+                                           {"_lastBouns", "2026-03-01T18:00:00+00:00"},
                                            {"_fbLoginState", "False"},
                                            {"_name", "Ann"}};
     for (const QString& key : expected.keys())
