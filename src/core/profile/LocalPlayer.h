@@ -15,6 +15,9 @@ public:
     /// Takes chips paid from outside its own play into its figure. Says whether it has also written them to
     /// the profile; if not, the profile takes them itself.
     virtual bool receive(Chips amount) = 0;
+    /// The balance that the game leaves if it ends now, which the profile stores. It may differ from the
+    /// figure shown, as at a table whose round is not yet paid.
+    virtual Chips balanceToStore() = 0;
 
 protected:
     ~ChipsHolder() = default;

@@ -199,6 +199,11 @@ bool RoomSeat::receive(Chips amount)
     return keepsProfile() && TableSeat::receive(amount);
 }
 
+Chips RoomSeat::balanceToStore()
+{
+    return keepsProfile() ? TableSeat::balanceToStore() : LocalPlayer::balance();
+}
+
 void RoomSeat::onPause()
 {
     if (!table_.isCovered())

@@ -46,6 +46,7 @@ public:
     /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
     /// bonus, from the player's next report.
     bool receive(Chips amount) override;
+    Chips balanceToStore() override;
 
 private:
     enum class Step { Decided, LevelAdvanced, Revealed, Paid };

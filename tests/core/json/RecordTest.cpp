@@ -61,7 +61,7 @@ TEST(Record, MissingNullAndUnknownKeysLeaveTheDefaults)
                                  R"("largest":{"spot":"","amount":0},"stakes":[],"chips":[]})";
     EXPECT_EQ(rewritten("{}"), defaults);
     EXPECT_EQ(rewritten(R"({"type":null,"largest":null,"Seat":1,"other":[{}]})"), defaults);
-    EXPECT_EQ(rewritten("{\"other\":" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + "}"), defaults);
+    EXPECT_EQ(rewritten("{\"other\":" + QByteArray(30, '[') + QByteArray(30, ']') + "}"), defaults);
 }
 
 TEST(Record, RefusesWhatDoesNotFit)
@@ -72,7 +72,17 @@ TEST(Record, RefusesWhatDoesNotFit)
           R"({"suit":256})", R"({"largest":[]})", R"({"stakes":{}})",
           R"({"stakes":[{"amount":9223372036854775808}]})", R"({"chips":[1,null]})"})
         EXPECT_EQ(rewritten(text), "refused") << text;
-    EXPECT_EQ(rewritten(QByteArray(200'000, '[')), "refused");
+}
+
+TEST(Record, RefusesNestingDeeperThanAnyMessageGoesBeforeBuildingIt)
+{
+    // A level costs the reader some 80 bytes; the socket lets a message of 16 MiB through.
+    for (const QByteArray& text :
+         {QByteArray(16 << 20, '['), "{\"other\":" + QByteArray(33, '[') + QByteArray(33, ']') + "}",
+          "{\"stakes\":[" + QByteArray(40, '{').replace("{", "{\"a\":") + "1" + QByteArray(40, '}') + "]}"}) {
+        EXPECT_EQ(rewritten(text), "refused") << text.left(60).toStdString();
+        EXPECT_EQ(toJson(fromStoredJson<Sample>(text)), toJson(Sample{}));
+    }
 }
 
 TEST(Record, AStoredRecordLosesOnlyTheValuesThatDoNotFit)

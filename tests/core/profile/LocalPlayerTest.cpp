@@ -152,6 +152,8 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
                 P::setBalance(balance += amount);
             return holds;
         }
+        Chips onTable = 0;
+        Chips balanceToStore() override { return P::balance() + onTable; }
     };
     struct Rewards : RewardLink {
         void SaveRewardData() override
@@ -171,6 +173,12 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
     EXPECT_EQ(seat.balance, 5'000);
     EXPECT_EQ(settings.savedText("_balance"), "5000");
     EXPECT_EQ(settings.savedText("_rewarddata"), "stored");
+    // The holder says what a game that ended now would leave, and the figure shown stays its own.
+    seat.onTable = 300;
+    P::SaveLocalPlayer();
+    EXPECT_EQ(settings.savedText("_balance"), "5300");
+    EXPECT_EQ(P::balance(), 5'000);
+    seat.onTable = 0;
 
     seat.holds = false;
     P::payAndStore(1'000);

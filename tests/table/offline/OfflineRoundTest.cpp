@@ -90,6 +90,13 @@ TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
     EXPECT_TRUE(TAV_GameVar::LoadStore);
 }
 
+TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
+{
+    ASSERT_EQ(LocalPlayer::Money(), 9970);
+    engine.pause();
+    EXPECT_EQ(platform.fakeSettings.savedText("Money"), "9970");
+}
+
 // The dealer gathers a lost 50-chip as a 50-chip.
 TEST_F(OfflineRound, ALostChipIsGatheredAsTheChipThatLayThere)
 {

@@ -62,6 +62,19 @@ TEST_F(Offline2DRound, LeavingSavesTheForfeit)
     EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "9990");
 }
 
+TEST_F(Offline2DRound, AQuitDuringTheResultStoresTheRoundAsTheCardsFall)
+{
+    for (const char* spot : {"playerp", "bankerp", "tiep"})
+        table.OnLineClicked(spot);
+    manager.ON_DICE_ROLL();
+    run(1);
+    engine.quit();
+    const Chips won = seat.settlement().winningBets.total();
+    ASSERT_THAT(won, testing::AnyOf(20, 90));
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(10'000 - 30 + won));
+    EXPECT_EQ(platform.fakeSettings.savedText("_dailywintask1"), QString::number(won));
+}
+
 // A 50-chip that is lost leaves as a 50-chip, and one that wins comes home as one.
 TEST_F(Offline2DRound, EveryChipLeavesItsSpotAsTheChipThatLayThere)
 {

@@ -290,13 +290,13 @@ TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)
     EXPECT_EQ(LocalPlayer::balance(), 9400);
 }
 
-TEST_P(LeavingARoom, APauseSavesThe3DRoomAndReloadsThe2DRoom)
+TEST_P(LeavingARoom, APauseSavesBothRoomsAndReloadsThe2DRoom)
 {
     openTable();
     roundBalance(kMe, 12345);
     pauseAndResume();
     EXPECT_EQ(LocalPlayer::balance(), 12345);
-    EXPECT_EQ(savedBalance() == 12345, byRoom(true, false));
+    EXPECT_EQ(savedBalance(), 12345);
     run(11);
     EXPECT_EQ(table->isCovered(), byRoom(false, true));
     const QStringList requests = sent();
