@@ -70,6 +70,22 @@ TEST_F(HomeScreen, AsksForARatingAtLevelTenAndThenAtEveryFifthThatItSees)
     EXPECT_EQ(platform.settings->text("Ratinglvl"), "30");
 }
 
+TEST_F(HomeScreen, WhatWaitsForTheWelcomeFollowsItsAnswerOnce)
+{
+    int followed = 0;
+    ASSERT_TRUE(home.loginPanel.isActive()) << "a fresh profile is welcomed";
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 0);
+    home.loginPanel.GuestLogin();
+    EXPECT_EQ(followed, 1);
+
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 2) << "no welcome is up";
+    home.loginPanel.show();
+    home.loginPanel.hide();
+    EXPECT_EQ(followed, 2);
+}
+
 TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
 {
     platform.fakeSockets.drop();
@@ -371,6 +387,29 @@ TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
     EXPECT_EQ(sent("leave_room_terminate").size(), 1);
 }
 
+// The room scene takes the player who created the room for its admin, whichever way it was created.
+TEST_F(HomeScreen, ACreatedRoomIsNotedAsThePlayersOwnUntilItIsClosed)
+{
+    PrivateRoomLogic& panel = home.privateRoomPanel;
+    home.OnUIButtonClick("privateroom");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":false,"room_name":"999999"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":true,"room_name":"123456"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    receive(R"({"type":"join_private_room","success":true,"room_name":"room777777"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    panel.Onback();
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+
+    LocalPlayer::_facebookID = "11";
+    LocalPlayer::setLoggedIn(true);
+    home.privateRoom.OnUIButtonClick("create");
+    receive(R"({"type":"create_private_room","success":true,"room_name":"11"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "11");
+}
+
 TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
 {
     const QString invitation = R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room77"})";
@@ -447,7 +486,7 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     const RankElement& own = home.RankPanel.ownRow.at(0);
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 250K");
-    EXPECT_EQ(own.playerrank, "#0");
+    EXPECT_EQ(own.playerrank, "");
 }
 
 TEST_F(HomeScreen, AProfileWithoutARecordJoinsNoRoomUntilItsRegistrationHasAnswered)

@@ -116,3 +116,26 @@ TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
     engine.pause();
     EXPECT_EQ(platform.fakeSettings.savedText("Money"), "9970");
 }
+
+// The dealer gathers a lost 50-chip as a 50-chip.
+TEST_F(OfflineRound, ALostChipIsGatheredAsTheChipThatLayThere)
+{
+    table.OnButtonClicked("chipHigh");
+    for (const char* spot : {"playerp", "bankerp"})
+        table.OnLineClicked(spot);
+    const ChipModel fifty{table.chips().GetChipObject(50)};
+    ASSERT_NE(fifty.tier, ChipModel{}.tier);
+    int gathered = 0;
+    manager.ON_DICE_ROLL();
+    manager.ON_DICE_ROLL();
+    ASSERT_TRUE(runUntil([&] {
+        for (const ChipFlight& flight : table.felt.flights()) {
+            if (flight.to == collectionPlace() && flight.from.endsWith(QString::number(kLocalSeat))) {
+                ++gathered;
+                EXPECT_EQ(flight.model.tier, fifty.tier) << flight.from.toStdString();
+            }
+        }
+        return table.canPlaceBets.get();
+    }));
+    EXPECT_GT(gathered, 0);
+}
