@@ -70,6 +70,22 @@ TEST_F(HomeScreen, AsksForARatingAtLevelTenAndThenAtEveryFifthThatItSees)
     EXPECT_EQ(platform.settings->text("Ratinglvl"), "30");
 }
 
+TEST_F(HomeScreen, WhatWaitsForTheWelcomeFollowsItsAnswerOnce)
+{
+    int followed = 0;
+    ASSERT_TRUE(home.loginPanel.isActive()) << "a fresh profile is welcomed";
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 0);
+    home.loginPanel.GuestLogin();
+    EXPECT_EQ(followed, 1);
+
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 2) << "no welcome is up";
+    home.loginPanel.show();
+    home.loginPanel.hide();
+    EXPECT_EQ(followed, 2);
+}
+
 TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
 {
     platform.fakeSockets.drop();
@@ -338,6 +354,24 @@ TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)
     EXPECT_FALSE(GameRewards::RewardsTaskVariable.Tab1);
 }
 
+TEST_F(HomeScreen, AJoinThatSucceedsOnceItsLobbyIsClosedLeavesTheRoom)
+{
+    LocalPlayer::setBalance(10'000'000);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    home.MultiplayerPanel.Hide();
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(1);
+    home.TournmentPanel.Hide();
+    receive(R"({"type":"join_tournment","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
 {
     PrivateRoomLogic& panel = home.privateRoomPanel;
@@ -353,6 +387,29 @@ TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
     EXPECT_EQ(sent("leave_room_terminate").size(), 1);
 }
 
+// The room scene takes the player who created the room for its admin, whichever way it was created.
+TEST_F(HomeScreen, ACreatedRoomIsNotedAsThePlayersOwnUntilItIsClosed)
+{
+    PrivateRoomLogic& panel = home.privateRoomPanel;
+    home.OnUIButtonClick("privateroom");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":false,"room_name":"999999"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":true,"room_name":"123456"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    receive(R"({"type":"join_private_room","success":true,"room_name":"room777777"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    panel.Onback();
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+
+    LocalPlayer::_facebookID = "11";
+    LocalPlayer::setLoggedIn(true);
+    home.privateRoom.OnUIButtonClick("create");
+    receive(R"({"type":"create_private_room","success":true,"room_name":"11"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "11");
+}
+
 TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
 {
     const QString invitation = R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room77"})";
@@ -361,7 +418,11 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(dialog(), "Your friend Mara invited you to a room, Join?");
     answer("yes");
     EXPECT_THAT(sent("join_private_room").join("").toStdString(), HasSubstr(R"("room_name":"room77")"));
-    run(30.1);
+    run(29.9);
+    EXPECT_THAT(sent("leave_room"), IsEmpty());
+    run(0.2);
+    // The server takes requests in turn and may yet seat the player, who is not coming.
+    EXPECT_EQ(sent("leave_room").size(), 1);
     receive(accepted);
     EXPECT_EQ(scene(), "");
 
@@ -425,7 +486,39 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     const RankElement& own = home.RankPanel.ownRow.at(0);
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 250K");
-    EXPECT_EQ(own.playerrank, "#0");
+    EXPECT_EQ(own.playerrank, "");
+}
+
+TEST_F(HomeScreen, AProfileWithoutARecordJoinsNoRoomUntilItsRegistrationHasAnswered)
+{
+    LocalPlayer::setBalance(10'000'000);
+    LocalPlayer::_serverID.clear();
+    const auto tryToJoin = [this] {
+        home.OnUIButtonClick("tournment");
+        home.TournmentPanel.OnTourmentBtnClick(1);
+        home.TournmentPanel.Hide();
+        home.OnUIButtonClick("multiplayer");
+        listRooms(1);
+        home.MultiplayerPanel.RoomJoinClickBtn(0);
+        home.MultiplayerPanel.Hide();
+        home.OnUIButtonClick("privateroom");
+        const bool privateRoomsOpen = home.privateRoomPanel.isActive();
+        home.privateRoomPanel.Hide();
+        frame();
+        const QStringList requests = sent({});
+        return QStringList{requests.filter("join_static_room").join(""),
+                           requests.filter("join_tournment").join("")} +
+               QStringList(privateRoomsOpen ? 1 : 0, "private rooms");
+    };
+    EXPECT_EQ(tryToJoin(), QStringList({"", ""}));
+    EXPECT_THAT(toasts(), Contains("You are not connected to server,Please try again after few seconds"));
+    ASSERT_FALSE(platform.fakeHttp.requestsTo("usercreate").isEmpty());
+    platform.fakeHttp.answer("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    frame();
+    const QStringList joins = tryToJoin();
+    ASSERT_EQ(joins.size(), 3);
+    EXPECT_THAT(joins[0].toStdString(), HasSubstr(R"("player_id":"8")"));
+    EXPECT_THAT(joins[1].toStdString(), HasSubstr("tournment_"));
 }
 
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)

@@ -38,6 +38,11 @@ QString DateText::write(const QDateTime& time)
            twoDigits(std::abs(minutes) / 60) + ':' + twoDigits(std::abs(minutes) % 60);
 }
 
+QString DateText::writeWallTime(const QDateTime& time)
+{
+    return QLocale::c().toString(time.toLocalTime(), u"yyyy-MM-ddTHH:mm:ss");
+}
+
 QDateTime DateText::read(const QString& text)
 {
     const QLocale c = QLocale::c();

@@ -10,6 +10,10 @@ namespace DateText {
 /// instant in every time zone.
 QString write(const QDateTime& time);
 
+/// The local date and time alone, "2026-03-02T18:00:00": the form of the stamps that the server is sent and
+/// echoes. It names no instant, so it is never read back as one.
+QString writeWallTime(const QDateTime& time);
+
 /// Also reads a text without an offset as local time, "2026-03-02T18:00:00" or "3/2/2026 6:00:00 PM" (which a
 /// server may send); one in the hour that summer time skips reads as the clock showed it before the skip. Any
 /// other text gives an invalid time.

@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 
+#include "core/HomeLink.h"
 #include "core/RewardLink.h"
 #include "core/profile/ProfileKeys.h"
 #include "core/profile/StoredText.h"
@@ -59,6 +60,9 @@ void LocalPlayer::SaveLocalPlayer()
     StoredSettings& settings = *Platform::get().settings;
     settings.setAll(entries);
     settings.save();
+    // Whatever has changed is stored, and so it is shown: the header never lags behind a payment, a
+    // gift, a registration or a login.
+    HomeLink::get().showProfile();
 }
 
 void LocalPlayer::setBalance(Chips value)

@@ -38,7 +38,8 @@ public:
 
     static void LoadLocalPlayer();
 
-    /// Does nothing before the load, so that a blank profile never replaces a stored one.
+    /// Does nothing before the load, so that a blank profile never replaces a stored one. What it stores
+    /// is then shown at once wherever the home screen shows it.
     static void SaveLocalPlayer();
 
     // No amount falls below 0, and no level below 1.

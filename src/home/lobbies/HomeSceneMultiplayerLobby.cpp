@@ -10,6 +10,7 @@
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/web/CoreWebAPI.h"
+#include "home/screen/Gates.h"
 #include "table/stage/layout/TableLook.h"
 
 #include <QJsonDocument>
@@ -132,7 +133,7 @@ void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& r
     queuePlayerRecord();
     TAV_GameVar::PlayerBalance = LocalPlayer::balance();
     LocalPlayer::holdChipsAt(this);
-    if (!passSocket())
+    if (!passSocket() || !Gates::passRegistration())
         return;
 
     CoreSocket::Send(
@@ -154,8 +155,9 @@ void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgRes
 void HomeSceneMultiplayerLobby::loadScene()
 {
     if (!isLive())
-        return;
+        return leaveRoomNotEntered();
     if (!CoreSocket::CheckNetwork()) {
+        leaveRoomNotEntered();
         LoadingScreen.CloseLoading();
         GeneralFX::instance->ShowToast("Your Not connected to Internet", 2);
         return;

@@ -25,7 +25,7 @@ void HomeScenePrivateRoom::onStart()
 {
     using Self = HomeScenePrivateRoom;
     ServerResponseHandler::SubscribeResponse("join_private_room", this, &Self::onPrivateRoom);
-    ServerResponseHandler::SubscribeResponse("create_private_room", this, &Self::onPrivateRoom);
+    ServerResponseHandler::SubscribeResponse("create_private_room", this, &Self::onCreated);
     ServerResponseHandler::SubscribeResponse("invite_private_room", this, &Self::onInvitePrivateRoom);
 }
 
@@ -50,6 +50,8 @@ void HomeScenePrivateRoom::onInvitePrivateRoom(const ZoResponse::RoomInviteRespo
 
 void HomeScenePrivateRoom::acceptInvitation(const QString& roomName)
 {
+    if (!Gates::passRegistration())
+        return;
     GeneralFX::instance->ShowToast("Joining...", 2);
     awaitReply();
     CoreSocket::Send(ZoRequest::JoinPrivateRoom{.room_name = roomName});
@@ -63,6 +65,12 @@ void HomeScenePrivateRoom::awaitReply()
     timeOut_.stop();
     timeOut_ =
         startRoutine(PrivateRoomEntry::CheckLoadingScreen(LoadingScreen, [this] { awaitsReply_ = false; }));
+}
+
+void HomeScenePrivateRoom::onCreated(const ZoResponse::SuccessMsgResponse& reply)
+{
+    PrivateRoomEntry::noteCreated(reply);
+    onPrivateRoom(reply);
 }
 
 void HomeScenePrivateRoom::onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply)

@@ -27,6 +27,7 @@ private:
     void acceptInvitation(const QString& roomName);
     void awaitReply();
     void onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply);
+    void onCreated(const ZoResponse::SuccessMsgResponse& reply);
 
     bool awaitsReply_ = false;
     RoutineHandle timeOut_;

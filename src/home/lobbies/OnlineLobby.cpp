@@ -45,6 +45,11 @@ void OnlineLobby::reportTimeOut()
     GeneralFX::instance->ShowToast("Sorry could not load game,please try again.", 2);
 }
 
+void OnlineLobby::leaveRoomNotEntered()
+{
+    CoreSocket::Send(ZoRequest::DynamicRequest{"leave_room"});
+}
+
 void OnlineLobby::watchLoading(double patienceSeconds)
 {
     // The wait of a join that was refused must not close the loading screen of the next one.

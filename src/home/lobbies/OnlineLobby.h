@@ -21,6 +21,9 @@ public:
     /// Queues the player record, which leaves once the socket is open.
     static void queuePlayerRecord();
     static void reportTimeOut();
+    /// Leaves a room that the server has seated the player in, but that is not going to be entered, so
+    /// that no seat stays taken with nobody at the table.
+    static void leaveRoomNotEntered();
 
 protected:
     void onHidden() override { LoadingScreen.hide(); }

@@ -19,14 +19,32 @@ void HomeSceneFeedback::onShown()
     sending_.clear();
     messages.clear();
     loading = true;
+    failed = false;
+    startRoutine(GetChatMessage());
+}
+
+void HomeSceneFeedback::askAgain()
+{
+    if (!failed)
+        return;
+    failed = false;
+    loading = true;
     startRoutine(GetChatMessage());
 }
 
 Routine HomeSceneFeedback::GetChatMessage()
 {
     for (;;) {
-        co_await CoreWebAPI::instance->FeedbackAllMessage();
+        bool read = false;
+        const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
+        co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
         co_await seconds(kPollSeconds);
+        if (!read) {
+            // What was shown stays, for it was true when it was read, and the next tap asks again.
+            failed = true;
+            loading = false;
+            co_return;
+        }
         setChatMessages();
     }
 }

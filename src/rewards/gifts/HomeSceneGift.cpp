@@ -195,8 +195,7 @@ Routine HomeSceneGift::RefershList(QString giftId)
     co_await takeOffList(giftId);
     co_await seconds(0.4);
     co_await RecievedGiftDisplay();
-    badgeWatch_.stop();
-    badgeWatch_ = startRoutine(checkedAndsetGiftBling());
+    HomeLink::get().watchGifts();
 }
 
 RoutineHandle HomeSceneGift::takeOffList(const QString& giftId)

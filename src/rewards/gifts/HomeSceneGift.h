@@ -58,7 +58,8 @@ public:
 public:
     explicit HomeSceneGift(Component* parent);
 
-    /// Keeps `waitingCount` up to date until the player is found logged out.
+    /// Keeps `waitingCount` up to date until the player is found logged out. The home screen runs it, for
+    /// the badge is on the home screen's button and outlives this panel.
     Routine checkedAndsetGiftBling();
 
     void Display() override;
@@ -74,8 +75,9 @@ public:
     Q_INVOKABLE void OnSendButtonClickInRecieve(const QString& senderId, const QString& senderName,
                                                 const QString& giftId);
 
-private:
     void showBalance();
+
+private:
     void requestFriends();
     void HandleFriendsResult(const SocialResult& result);
     void chooseFriend(const QString& friendId, const QString& friendName);
@@ -85,6 +87,4 @@ private:
     Routine RecievedGiftDisplay();
     Routine RefershList(QString giftId);
     RoutineHandle takeOffList(const QString& giftId);
-
-    RoutineHandle badgeWatch_;
 };

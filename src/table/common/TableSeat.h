@@ -54,6 +54,8 @@ public:
     SeatNumber spotSeat() const override { return index_; }
     SeatNumber homeSeat() const override { return index_; }
     const Settlement& settlement() const override { return settlement_; }
+    /// The cards of the round that the seat settled last.
+    const RoundCards& cards() const { return cards_; }
     bool isAudible() const override;
 
     Occupant occupant;

@@ -138,7 +138,7 @@ TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedIn)
     EXPECT_THAT(
         server.takeSent(),
         ElementsAre(R"({"type":"set_player_info","server_id":"12","facebook_id":"77","name":"Ada",)"
-                    R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":"2026-03-02T18:00:00+00:00"})"));
+                    R"("balance":10000,"level":1,"avatar_id":-1,"timestamp":"2026-03-02T18:00:00"})"));
 }
 
 TEST_F(SocketClient, ASilentConnectionIsPingedAndCutOnceAPingGoesUnanswered)

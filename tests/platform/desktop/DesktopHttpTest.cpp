@@ -123,6 +123,37 @@ TEST_F(DesktopHttpTest, ASlowReplyThatKeepsComingOutlastsTheTimeLimit)
     EXPECT_EQ(reply.body, "abcdefghijkl");
 }
 
+TEST_F(DesktopHttpTest, TheGameEndsARequestAfterTwentySecondsOfSilenceButNotOneWhoseReplyKeepsComing)
+{
+    // The game's own limit, in real time: a byte a second keeps a reply going past it.
+    const auto slow = http->get(url("slow"));
+    QTcpSocket& trickle = server.accept();
+    LoopbackServer::readUntil(trickle, "\r\n\r\n");
+    trickle.write("HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    const auto silent = http->get(url("silent"));
+    server.accept();
+
+    qint64 silentEnded = -1;
+    for (int second = 0; second < 23; ++second) {
+        waitUntil([&] {
+            if (silentEnded < 0 && silent.isComplete())
+                silentEnded = clock.elapsed();
+            return clock.elapsed() >= 1'000 * (second + 1);
+        });
+        trickle.write("x");
+        trickle.flush();
+    }
+    // Qt's timers may fire a little early.
+    EXPECT_GE(silentEnded, 19'000) << "ended before the limit";
+    EXPECT_LT(silentEnded, 22'000) << "still waiting after the limit";
+    EXPECT_TRUE(replyTo(silent).isNetworkError());
+    const HttpReply reply = replyTo(slow);
+    EXPECT_TRUE(reply.isSuccess()) << reply.error.toStdString();
+    EXPECT_EQ(reply.body, QByteArray(23, 'x'));
+}
+
 TEST_F(DesktopHttpTest, ARequestWhoseReplyTricklesInEndsAtTheOverallLimitAsANetworkError)
 {
     // A byte now and then keeps the silence limit from ever running out.
