@@ -172,14 +172,19 @@ void TableSeat::onQuit()
 
 void TableSeat::endVisit(bool forfeitsOpenStakes)
 {
+    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
     if (!keepsRecords())
         return;
-    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
+    payDecided();
+    storeWithRecords();
+}
+
+void TableSeat::payDecided()
+{
     for (const LineAmount& win : settlement_.winningBets)
         credit(win.line);
     if (!settlement_.stakes.isEmpty())
         countWinnings();
-    storeWithRecords();
 }
 
 Chips TableSeat::balanceToStore()
