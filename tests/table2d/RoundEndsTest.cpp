@@ -388,6 +388,7 @@ public:
     }
 
     void answerWith(Answer answer) { answer_ = answer; }
+    Chips won() const { return dealt_ ? outcome_.returned : 0; }
 
     /// What the stakes, the cards and the way out leave of the chips before.
     Chips owed(Chips before, Ending ending) const
@@ -619,10 +620,13 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
         device = first.device();
     }
     Chips owed = 10'000;
+    // The day's winnings count what the cards decided too, however the visit ended.
+    auto wonToday = LocalPlayer::_dailywintask1;
     std::string last = "the first start";
     for (const auto& [table, ending, answer] : plan) {
         Started game(device, random());
         EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+        EXPECT_EQ(LocalPlayer::_dailywintask1, wonToday) << "after " << last;
         if (testing::Test::HasFailure())
             return;
         // One round is far from a new level, whose bonus the tables' own tests count.
@@ -650,8 +654,10 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
         visit.end(ending);
         EXPECT_EQ(LocalPlayer::level(), level);
         owed = visit.owed(before, ending);
+        wonToday = saturatingAdd(wonToday, visit.won());
         device = game.device();
     }
     Started final(device, random());
     EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+    EXPECT_EQ(LocalPlayer::_dailywintask1, wonToday) << "after " << last;
 }

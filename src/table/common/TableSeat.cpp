@@ -100,6 +100,9 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
     // counters, and the ledger decides each stake only once.
     if (keepsRecords() && settlement_.stakes.total() > 0) {
         PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
+        // The winnings too, which the payout then only shows.
+        PlayerRecords::countWinnings(settlement_.winningBets.total(), table_.keepsStatistics());
+        winningsCounted_ = true;
         // Stored at once, so that even a game that is killed now ends the round as the cards fall.
         storeWithRecords();
     }
