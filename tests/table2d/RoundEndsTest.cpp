@@ -452,6 +452,14 @@ private:
         // The room plays on under its notice, until its OK, unless the server has taken the seat away.
         if (ending != Ending::Removal)
             noteAdoption();
+        // The notice's text follows what is owed from one frame to the next: read it in a frame that
+        // paid nothing.
+        for (int frames = 0; frames < 10; ++frames) {
+            const Chips shown = LocalPlayer::balance();
+            game_.frame();
+            if (LocalPlayer::balance() == shown)
+                break;
+        }
         const QString told = GameTest::dialog();
         EXPECT_NE(told, notice) << "the loss is told";
         EXPECT_TRUE(told.contains(QString("$%1 bets").arg(owedHere())) ||
