@@ -366,11 +366,14 @@ private:
         accountBalance_ = std::uniform_int_distribution<Chips>(1, 10'000'000)(random_);
         start(AccountLookup::CheckServerHasFBID());
         end("userfblogin/9/11", ending, knownAccount());
-        // A refusal says that no account has the social id yet, which pays the bonus for linking one.
-        if (ending == Ending::Accepted)
+        // A refusal says that no account has the social id yet, which pays the bonus for linking one once
+        // the server has accepted the upload that names the account on the record.
+        if (ending == Ending::Accepted) {
             owed_ = accountBalance_;
-        else if (ending == Ending::Refused)
+        } else if (ending == Ending::Refused) {
+            end("usersession/" + LocalPlayer::_serverID, Ending::Accepted);
             owed_ += kLinkBonus;
+        }
     }
 
     /// The server holds the balance that was uploaded, which the next login to the account brings back.

@@ -20,6 +20,9 @@ constexpr int kMostUploads = 3;
 
 RoutineHandle leaving;
 
+/// The account that an upload under way names on its record, before the server knows it.
+Account naming;
+
 void tellStaying(SignedIn::Telling telling)
 {
     if (telling == SignedIn::Telling::Toast)
@@ -136,6 +139,22 @@ bool SignedIn::isOnServer()
     case Account::None: break;
     }
     return true;
+}
+
+bool SignedIn::isNamedOnUploads()
+{
+    const Account account = held();
+    return account.provider == Account::Social && (P::_fbIDonserve || naming == account);
+}
+
+SignedIn::Naming::Naming(const Account& account)
+{
+    naming = account;
+}
+
+SignedIn::Naming::~Naming()
+{
+    naming = {};
 }
 
 void SignedIn::enter(const Account& account)

@@ -26,6 +26,20 @@ Account held();
 /// written onto a record, and the lookup is asked again.
 bool isOnServer();
 
+/// Whether an upload now puts the held social id on the profile's record: once the server has said which
+/// record is the account's, and while the upload that names the account on a record is under way.
+bool isNamedOnUploads();
+
+/// While a naming is under way, uploads name `account`, if it is still the held one, on the profile's
+/// record. Ends when the returned guard goes.
+class Naming {
+public:
+    explicit Naming(const Account& account);
+    ~Naming();
+    Naming(const Naming&) = delete;
+    Naming& operator=(const Naming&) = delete;
+};
+
 /// Makes the account the profile's, logged in. An account other than the one held is entered only once the
 /// held one has been left. A player who has not chosen an avatar gets the account's picture.
 void enter(const Account& account);
