@@ -73,11 +73,12 @@ Routine nameOnRecord(SignedIn::Account account, bool& named)
     // An account that was entered while its guest record was being made plays on that record.
     if (LocalPlayer::_serverID.isEmpty())
         co_await CoreWebAPI::instance->RigsterUser();
+    // An earlier upload, which leaves the account unnamed, must not reach the server after this one.
+    while (CoreWebAPI::instance->isUploading())
+        co_await nextFrame();
     bool accepted = false;
-    {
-        const SignedIn::Naming naming(account);
-        co_await CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
-    }
+    SignedIn::nameOnUploads(account);
+    co_await CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
     while (!HomeLink::exists())
         co_await nextFrame();
     named = accepted && LocalPlayer::isLoggedIn() && SignedIn::held() == account;

@@ -212,12 +212,13 @@ TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
     reply(kLookup, R"({"success": false})");
     ASSERT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "named at once, so that another device finds it";
 
-    // Until the server has accepted it, no bonus, and the lookup stays due.
+    // Until the server has accepted it, no bonus, and the lookup stays due. The naming may have reached
+    // the server all the same, so no later upload unnames the record.
     reply(kUpload, "<html>Internal Server Error</html>", 500);
     EXPECT_EQ(P::balance(), 10'000);
     EXPECT_EQ(dialog(), "");
     start(services.web.UpdateUserSeesion());
-    EXPECT_EQ(uploadedIds().last(), "7:0") << "no other upload names the account";
+    EXPECT_EQ(uploadedIds().last(), "7:555,556");
     reply(kUpload, kAccepted);
     http.requests.clear();
     platform.fakeSockets.drop();
@@ -299,6 +300,7 @@ TEST_F(SignIn, ALookupThatEndsWithoutAnAnswerIsAskedAgainAtTheNextConnectionAndN
         frame();
         EXPECT_EQ(uploadedIds().last(), "7:0");
         EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "False");
+        reply(kUpload, kAccepted);
 
         http.requests.clear();
         platform.fakeSockets.drop();
