@@ -247,6 +247,8 @@ struct Seen {
     QMap<qint64, int> giftsPaid;
     /// The gifts that a request of this device may have taken while its answer never came.
     QSet<qint64> unheardConsumes;
+    /// The gifts paid here before a record was restored over their chips.
+    QSet<qint64> restoredOver;
 };
 
 class AccountRecords : public GameTest {
@@ -267,8 +269,6 @@ protected:
     {
         const int move = std::uniform_int_distribution(0, 13)(random_);
         SCOPED_TRACE("move " + std::to_string(move) + " on device " + std::to_string(current_));
-        if (qEnvironmentVariableIsSet("DEBUG_RECORDS"))
-            qInfo() << "MOVE" << move << "device" << current_;
         switch (move) {
         case 0: logInSocial(pick({"11", "12"})); break;
         case 1: logInGoogle(); break;
@@ -329,9 +329,12 @@ protected:
             SCOPED_TRACE("gift " + std::to_string(gift));
             EXPECT_FALSE(server_.lists(gift) && paidOn(gift) > 0) << "a gift paid is taken off the list";
             // A request of one device that took the gift, or did not, while its answer was lost, and
-            // another device that took it: nothing in the protocol tells these apart.
-            const bool unheard = seen_[0].unheardConsumes.contains(gift) || seen_[1].unheardConsumes.contains(gift);
-            if (!server_.lists(gift) && !unheard) {
+            // another device that took it: nothing in the protocol tells these apart. Nor can a device
+            // take back chips that a restored record has replaced.
+            bool excused = false;
+            for (const Seen& device : seen_)
+                excused |= device.unheardConsumes.contains(gift) || device.restoredOver.contains(gift);
+            if (!server_.lists(gift) && !excused) {
                 EXPECT_EQ(paidOn(gift), 1);
             }
         }
@@ -480,11 +483,7 @@ private:
         see();
         P::SaveLocalPlayer();
         devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn, platform.fakeGoogle.userId};
-        if (qEnvironmentVariableIsSet("DEBUG_RECORDS"))
-            qInfo() << "PUT AWAY" << current_ << P::balance() << platform.fakeSettings.savedText("_balance") << P::_paidgifts;
         kill();
-        if (qEnvironmentVariableIsSet("DEBUG_RECORDS"))
-            qInfo() << "KILLED" << current_ << P::balance() << platform.fakeSettings.savedText("_balance") << P::_paidgifts;
         current_ = 1 - current_;
         const Device& next = devices_[current_];
         platform.fakeSettings.saved = next.saved;
@@ -541,7 +540,9 @@ private:
     void serve(double failing)
     {
         for (int round = 0; round < 30; ++round) {
+            // A step may have sent some at once.
             noteNewRequests();
+            see();
             // What hangs is ended by the game at its time limit of web requests.
             bool answered = !hanging_.isEmpty();
             for (const FakeHttp::Exchange& exchange : std::as_const(hanging_))
@@ -577,8 +578,6 @@ private:
 
     void end(const Request& request, Ending ending)
     {
-        if (qEnvironmentVariableIsSet("DEBUG_RECORDS"))
-            qInfo() << "end" << request.device << request.exchange.url.section('/', -2) << int(ending);
         const FakeHttp::Exchange& exchange = request.exchange;
         const bool isLookup = exchange.url.contains("login/9/");
         const bool isConsume = exchange.url.contains("giftpatch/");
@@ -635,8 +634,6 @@ private:
             } else if (url.contains("usercreate")) {
                 seen().holding.clear();
             }
-            if (qEnvironmentVariableIsSet("DEBUG_RECORDS"))
-                qInfo() << "dev" << current_ << "sends" << url.section('/', -2) << request.exchange.body.left(0) << "held" << P::_facebookID << P::_googleid << "onServer" << SignedIn::isOnServer() << "logged" << P::isLoggedIn() << "bal" << P::balance() << "userid" << QJsonDocument::fromJson(request.exchange.body)["userid"].toString();
             pending_.append(request);
         }
     }
@@ -658,6 +655,9 @@ private:
                     ADD_FAILURE() << "the game restores a record that the server never named";
                 device.balance = device.lastTold.restored.value_or(device.balance);
                 restored = true;
+                // The gifts paid here are no longer in the chips, whatever becomes of them.
+                for (auto gift = device.giftsPaid.cbegin(); gift != device.giftsPaid.cend(); ++gift)
+                    device.restoredOver.insert(gift.key());
             } else if (shown.startsWith("You have recieved")) {
                 const Chips chips = shown.section('$', 1).section(' ', 0, 0).toLongLong();
                 device.balance += chips;
