@@ -1,5 +1,6 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/services/AccountLookup.h"
 #include "core/services/SignedIn.h"
 #include "core/socket/ZoResponse.h"
 #include "core/startup/CoreServices.h"
@@ -47,7 +48,8 @@ QString accountLookedUp(const QString& url)
 
 QString nameOf(const QString& account)
 {
-    static const QMap<QString, QString> names{{"social 11", "Ada"}, {"social 12", "Carol"}, {"google 9", "Gia"}};
+    static const QMap<QString, QString> names{
+        {"social 11", "Ada"}, {"social 12", "Carol"}, {"google 9", "Gia"}};
     return names.value(account);
 }
 
@@ -92,8 +94,9 @@ public:
         if (url.contains("sendgift/9/"))
             return giftsOf(url.section('/', -1));
         if (url.contains("giftpatch/"))
-            return gifts_.remove(url.section('/', -1).toLongLong()) ? R"({"success":true})"
-                                                                     : R"({"message":"Not found","success":false})";
+            return gifts_.remove(url.section('/', -1).toLongLong())
+                       ? R"({"success":true})"
+                       : R"({"message":"Not found","success":false})";
         return R"({"success":false})";
     }
 
@@ -104,8 +107,7 @@ public:
             return googleRecord_ ? std::optional(googleRecord_) : std::nullopt;
         std::optional<qint64> newest;
         for (auto record = records_.cbegin(); record != records_.cend(); ++record) {
-            if (socialIdOf(*record) == account &&
-                (!newest || record->writes > records_[*newest].writes))
+            if (socialIdOf(*record) == account && (!newest || record->writes > records_[*newest].writes))
                 newest = record.key();
         }
         return newest;
@@ -129,6 +131,7 @@ public:
     }
 
     void sendGift(qint64 id, const QString& socialId) { gifts_[id] = socialId; }
+    bool takeGift(qint64 id) { return gifts_.remove(id) > 0; }
     bool lists(qint64 gift) const { return gifts_.contains(gift); }
 
     /// The accounts that more than one record names now.
@@ -168,7 +171,7 @@ private:
         if (!claimed.isEmpty() && !told[request.device].contains(claimed))
             ADD_FAILURE() << "record " << id << " is named for " << claimed.toStdString()
                           << ", of which the server never told this device";
-        const QString account = !claimed.isEmpty() ? claimed
+        const QString account = !claimed.isEmpty()    ? claimed
                                 : id == googleRecord_ ? QString("google 9")
                                                       : request.namesGoogle;
         if (!account.isEmpty()) {
@@ -181,8 +184,8 @@ private:
             if (record.owner.isEmpty())
                 record.owner = account;
             else if (record.owner != account)
-                ADD_FAILURE() << "record " << id << " of " << record.owner.toStdString() << " is uploaded for "
-                              << account.toStdString();
+                ADD_FAILURE() << "record " << id << " of " << record.owner.toStdString()
+                              << " is uploaded for " << account.toStdString();
         }
         const QString name = session["username"].toString();
         // A guest plays under a name of the device's own, which may be that of an account not yet named.
@@ -267,7 +270,7 @@ protected:
 
     void step()
     {
-        const int move = std::uniform_int_distribution(0, 13)(random_);
+        const int move = std::uniform_int_distribution(0, 15)(random_);
         SCOPED_TRACE("move " + std::to_string(move) + " on device " + std::to_string(current_));
         switch (move) {
         case 0: logInSocial(pick({"11", "12"})); break;
@@ -287,6 +290,8 @@ protected:
         case 9: collectGifts(); break;
         case 10: joinARoomWhileTheLookupAnswers(); break;
         case 11: answerNames(true); break;
+        case 12: collectGifts(true); break;
+        case 13: leaveWhileTheNameComes(); break;
         default: break;
         }
         serve(0.7);
@@ -317,7 +322,8 @@ protected:
             // Once the server answers, the account that the player is signed in to reaches its record.
             const SignedIn::Account held = SignedIn::held();
             if (held.provider != SignedIn::Account::None) {
-                const QString account = (held.provider == SignedIn::Account::Social ? "social " : "google ") + held.id;
+                const QString account =
+                    (held.provider == SignedIn::Account::Social ? "social " : "google ") + held.id;
                 EXPECT_EQ(seen().holding, account) << "device " << current_ << " never reached its record";
             }
         }
@@ -343,7 +349,10 @@ protected:
 private:
     Seen& seen() { return seen_[current_]; }
 
-    int paidOn(qint64 gift) const { return seen_[0].giftsPaid.value(gift) + seen_[1].giftsPaid.value(gift); }
+    int paidOn(qint64 gift) const
+    {
+        return seen_[0].giftsPaid.value(gift) + seen_[1].giftsPaid.value(gift) + paidElsewhere_.value(gift);
+    }
 
     const char* pick(std::initializer_list<const char*> choices)
     {
@@ -358,10 +367,8 @@ private:
         platform.fakeSocial.loggedIn = false;
         services.facebook.LoginFacebook();
         platform.fakeSocial.acceptLogin(id);
-        // The name that the network gives is asked for as the login ends, for this account.
-        for (const auto& done : platform.fakeSocial.requests.values("me?fields=id,name"))
-            nameRequests_.append({"social " + id, done});
-        platform.fakeSocial.requests.remove("me?fields=id,name");
+        kitUser_ = "social " + id;
+        takeNameRequests();
     }
 
     void logInGoogle()
@@ -383,6 +390,34 @@ private:
         };
         if (!SignedIn::leave(services.facebook, SignedIn::Telling::Toast, ended))
             --logoutsUnderWay_;
+    }
+
+    /// The player logs in to one social account and then, on a healthy server, out and in to the other,
+    /// before the network has given the first one's name.
+    void leaveWhileTheNameComes()
+    {
+        if (P::isLoggedIn())
+            return;
+        const QString first = pick({"11", "12"});
+        logInSocial(first);
+        const auto firstNames = std::exchange(nameRequests_, {});
+        serve(0);
+        logOut();
+        serve(0);
+        logInSocial(first == "11" ? "12" : "11");
+        serve(0);
+        // The first account's name comes last.
+        nameRequests_ += firstNames;
+        answerNames(false);
+        start(services.web.UpdateUserSeesion());
+    }
+
+    /// The network answers a request for the name of the account whose login it holds.
+    void takeNameRequests()
+    {
+        for (const auto& done : platform.fakeSocial.requests.values("me?fields=id,name"))
+            nameRequests_.append({kitUser_, done});
+        platform.fakeSocial.requests.remove("me?fields=id,name");
     }
 
     /// Answers the names that the network was asked for, each for its own account, some of them late.
@@ -407,14 +442,21 @@ private:
         giftsSent_.append(gift);
     }
 
-    /// A player signed in to the network opens the gifts and collects each that is listed.
-    void collectGifts()
+    /// A player signed in to the network opens the gifts and collects each that is listed. Meanwhile
+    /// another device of the account, `elsewhere`, may collect one of them first, as the player's list
+    /// still shows it.
+    void collectGifts(bool elsewhere = false)
     {
         if (!P::isLoggedIn() || P::_facebookID.isEmpty())
             return;
         HomeSceneGift& gifts = home_->GiftPanel;
         gifts.Display();
         serve(0);
+        if (elsewhere && !gifts.recievedGifts.all().isEmpty()) {
+            const qint64 gift = gifts.recievedGifts.all().first().giftId.toLongLong();
+            if (server_.takeGift(gift))
+                ++paidElsewhere_[gift];
+        }
         // Each collect takes its row off the list.
         const QList<ReceivedGiftRow> rows = gifts.recievedGifts.all();
         for (const ReceivedGiftRow& row : rows)
@@ -429,6 +471,9 @@ private:
     /// does, and the game is put away.
     void joinARoomWhileTheLookupAnswers()
     {
+        // The lookup is asked again at each connection, until the server has answered it.
+        AccountLookup::askIfDue(*keeper_, true);
+        noteNewRequests();
         QList<Request> lookups;
         QList<Request> others;
         for (const Request& request : std::as_const(pending_))
@@ -482,7 +527,8 @@ private:
     {
         see();
         P::SaveLocalPlayer();
-        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn, platform.fakeGoogle.userId};
+        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn,
+                              platform.fakeGoogle.userId};
         kill();
         current_ = 1 - current_;
         const Device& next = devices_[current_];
@@ -500,7 +546,8 @@ private:
     {
         for (const Request& request : std::as_const(pending_)) {
             if (request.exchange.url.contains("giftpatch/"))
-                seen_[request.device].unheardConsumes.insert(request.exchange.url.section('/', -1).toLongLong());
+                seen_[request.device].unheardConsumes.insert(
+                    request.exchange.url.section('/', -1).toLongLong());
             if (std::bernoulli_distribution(0.5)(random_))
                 server_.act(request);
         }
@@ -566,6 +613,7 @@ private:
             for (int frames = 0; frames < 20; ++frames) {
                 frame();
                 noteNewRequests();
+                takeNameRequests();
                 see();
             }
             if (pending_.isEmpty() && !answered) {
@@ -627,10 +675,10 @@ private:
                 if (!seen().namingGoogle.isEmpty() && session["username"].toString() == nameOf("google 9"))
                     request.namesGoogle = std::exchange(seen().namingGoogle, {});
                 const QString owner = server_.ownerOf(record);
-                seen().holding = socialId != "0"               ? "social " + socialId
+                seen().holding = socialId != "0"                  ? "social " + socialId
                                  : !request.namesGoogle.isEmpty() ? request.namesGoogle
-                                 : owner.startsWith("google")  ? owner
-                                                               : QString();
+                                 : owner.startsWith("google")     ? owner
+                                                                  : QString();
             } else if (url.contains("usercreate")) {
                 seen().holding.clear();
             }
@@ -731,7 +779,10 @@ private:
     QMap<QString, Chips> lastSeen_;
     QMap<QString, int> bonuses_;
     QList<qint64> giftsSent_;
+    /// Gifts collected by a third device of their account, which the server alone sees.
+    QMap<qint64, int> paidElsewhere_;
     qint64 lastGift_ = 0;
+    QString kitUser_;
     int logoutsUnderWay_ = 0;
     int kills_ = 0;
 };
