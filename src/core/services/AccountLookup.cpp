@@ -76,6 +76,8 @@ Routine nameOnRecord(SignedIn::Account account, bool& named)
     // An earlier upload, which leaves the account unnamed, must not reach the server after this one.
     while (CoreWebAPI::instance->isUploading())
         co_await nextFrame();
+    if (SignedIn::held() != account)
+        co_return;
     bool accepted = false;
     SignedIn::nameOnUploads(account);
     co_await CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
@@ -115,6 +117,8 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
         if (provider.onServer)
             *provider.onServer = true;
         payLinkBonus(provider);
+        // The record has the chips of before the bonus, which another device would restore.
+        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
     } else if (isOwnRecord) {
         // The upload that named the account on this record reached the server, but its answer did not:
         // the record holds nothing that the profile lacks, and its link is this device's own.

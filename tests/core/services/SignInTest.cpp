@@ -58,10 +58,12 @@ struct SignIn : GameTest {
         frame();
     }
 
-    /// The server knows no record of the account, and accepts the upload that names it on the profile's.
+    /// The server knows no record of the account, and accepts the upload that names it on the profile's,
+    /// and the one that brings the bonus there.
     void answerNoRecord(const QString& lookup = kLookup, int status = 200)
     {
         reply(lookup, R"({"success": false})", status);
+        reply("usersession/" + P::_serverID, kAccepted);
         reply("usersession/" + P::_serverID, kAccepted);
     }
 
@@ -193,6 +195,8 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
     answerNoRecord(kLookup, 404);
     EXPECT_EQ(P::balance(), 110'000);
     EXPECT_EQ(dialog(), kBonusText);
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo(kUpload).last().body)["balance"].toString(), "110000")
+        << "the record has the bonus, which another device restores";
 
     // Another account, which is entered once the first has been left with its chips.
     services.google.OnSignIn();
@@ -266,12 +270,13 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     frame();
     reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 110'000);
+    reply(kUpload, kAccepted);
 
     P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
-    EXPECT_TRUE(http.requestsTo(kUpload).size() == 1) << "no upload names another account";
+    EXPECT_EQ(http.requestsTo(kUpload).size(), 2) << "no upload names another account";
     EXPECT_EQ(P::balance(), 110'000);
 }
 
@@ -336,7 +341,7 @@ TEST_F(SignIn, ALoginOfAnotherAccountLeavesTheHeldOneFirstAndNeverWritesOntoItsR
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     reply("usersession/8", kAccepted);
     answer("yes");
-    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777"}));
+    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777", "8:777"})) << "named, then with the bonus";
     EXPECT_EQ(P::balance(), 100'500);
     EXPECT_EQ(P::_name, "Carol") << "the new record is hers, under her name";
 }
