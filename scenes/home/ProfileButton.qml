@@ -40,6 +40,7 @@ Tap {
         Label {
             width: parent.width
             color: Theme.muted
+            maximumLineCount: 1
             size: 24
             text: button.card.PlayerName
         }

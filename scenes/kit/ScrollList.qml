@@ -9,6 +9,10 @@ ListView {
     property string loadingText: "Loading..."
     property string emptyText: "Nothing here yet"
     property string emptyIcon: Icons.inbox
+    // The list could not be had: it says so instead of calling itself empty, and a tap asks again.
+    property bool failed: false
+    property string failedText: "You are not connected to Internet"
+    signal askedAgain()
     // The width for a delegate, which leaves room for the scroll bar.
     readonly property real rowWidth: width - 24
 
@@ -28,8 +32,16 @@ ListView {
         anchors.centerIn: parent
         width: list.width - 2 * Theme.margin
         icon: list.loading ? Icons.hourglass : list.emptyIcon
-        text: list.loading ? list.loadingText : list.emptyText
+        text: list.loading ? list.loadingText : list.failed ? list.failedText : list.emptyText
         visible: list.count === 0
+    }
+
+    Tap {
+        objectName: "askagain"
+        anchors.fill: parent
+        label: list.failedText
+        visible: list.failed && !list.loading
+        onClicked: list.askedAgain()
     }
 
     Rectangle {

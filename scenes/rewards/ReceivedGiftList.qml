@@ -20,6 +20,7 @@ ScrollList {
         required property string amount
         required property string amountText
         required property bool isRequest
+        required property bool payable
 
         width: list.rowWidth
         highlighted: !isRequest
@@ -49,7 +50,7 @@ ScrollList {
             width: 220
             primary: true
             text: "Collect"
-            visible: !card.isRequest
+            visible: card.payable
             onClicked: list.panel.OnGiftCollectButtonClick(card.giftId, card.amount)
         }
 

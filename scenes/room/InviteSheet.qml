@@ -40,6 +40,7 @@ PanelFrame {
             Label {
                 anchors { left: picture.right; right: button.left; margins: 24; verticalCenter: parent.verticalCenter }
                 bold: true
+                maximumLineCount: 1
                 size: 32
                 text: row.friendName
             }
@@ -60,6 +61,7 @@ PanelFrame {
     Label {
         anchors { left: parent.left; right: footer.left; verticalCenter: footer.verticalCenter }
         color: Theme.muted
+        maximumLineCount: 1
         text: sheet.room.RoomCodeText
     }
     PillButton {

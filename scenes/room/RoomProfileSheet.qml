@@ -63,12 +63,14 @@ PanelFrame {
             width: parent.width
             bold: true
             horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
             size: Theme.headingText
             text: sheet.panel.OtherPlayerName
         }
         Amount {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
             text: sheet.panel.OtherPlayerBalance
         }
         Repeater {
@@ -80,6 +82,7 @@ PanelFrame {
                 width: 456
                 color: Theme.muted
                 horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 1
                 text: modelData
             }
         }

@@ -28,6 +28,7 @@ Plate {
         Label {
             width: parent.width
             color: Theme.muted
+            maximumLineCount: 1
             size: 24
             text: plate.name
         }

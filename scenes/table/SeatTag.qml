@@ -28,8 +28,10 @@ Rectangle {
             visible: text !== ""
         }
         Label {
+            width: Math.min(implicitWidth, 640)
             bold: true
             color: tag.ink
+            maximumLineCount: 1
             size: 24
             text: tag.text
         }

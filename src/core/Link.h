@@ -20,6 +20,14 @@ public:
 protected:
     Link() { linked_ = this; }
 
+    /// For an implementer whose parts are taken apart before this base is: from here on, it no longer
+    /// answers.
+    void unlink()
+    {
+        if (linked_ == this)
+            linked_ = nullptr;
+    }
+
 private:
     static Link& unlinked()
     {

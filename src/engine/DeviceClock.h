@@ -18,18 +18,19 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-/// A clock that moves with the frames and when it is told to, for reproducible games.
+/// A clock that moves with the frames and when it is told to, for reproducible games. It keeps the instant,
+/// so a change of the device's time zone shows that instant in the new zone.
 class ManualClock final : public DeviceClock {
 public:
-    explicit ManualClock(QDateTime start = QDateTime({2026, 3, 2}, {18, 0})) : start_(std::move(start)) {}
+    explicit ManualClock(const QDateTime& start = QDateTime({2026, 3, 2}, {18, 0})) : start_(start.toUTC()) {}
 
-    QDateTime now() const override { return start_.addMSecs(elapsed_.count() / 1000); }
+    QDateTime now() const override { return start_.addMSecs(elapsed_.count() / 1000).toLocalTime(); }
     void advance(std::chrono::microseconds elapsed) override { elapsed_ += elapsed; }
 
     void skip(double seconds) { start_ = start_.addMSecs(qRound64(seconds * 1000)); }
     void set(const QDateTime& now)
     {
-        start_ = now;
+        start_ = now.toUTC();
         elapsed_ = {};
     }
 

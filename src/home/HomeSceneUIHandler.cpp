@@ -2,6 +2,7 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
@@ -11,6 +12,7 @@
 #include "home/screen/Gates.h"
 #include "home/screen/RatingPrompt.h"
 #include "platform/Log.h"
+#include "rewards/ChipTexts.h"
 #include "rewards/ladder/GameRewards.h"
 
 HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
@@ -26,6 +28,13 @@ HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
                 shownPanels_.append(panel);
         });
     }
+    ready_ = true;
+}
+
+HomeSceneUIHandler::~HomeSceneUIHandler()
+{
+    ready_ = false;
+    unlink();
 }
 
 void HomeSceneUIHandler::onStart()
@@ -43,7 +52,9 @@ void HomeSceneUIHandler::onStart()
     updateUI();
     BacgroundMusic();
     consumeArrivalFlags();
-    startRoutine(GiftPanel.checkedAndsetGiftBling());
+    // The header's refresh has started it already for a player who is logged in.
+    if (!giftBadge_.isRunning())
+        watchGifts();
     TAV_GameVar::platform = "ANDROID";
     loginPanel.setActive(LoginPanel::isDue());
     StorePanel.CheckAndLoadStore();
@@ -62,6 +73,7 @@ void HomeSceneUIHandler::updateUI()
     const bool loggedIn = LocalPlayer::isLoggedIn();
     platformLog(QString("islogin") + (loggedIn ? "True" : "False"));
     header.refresh();
+    showProfile();
     FBbutton = !LocalPlayer::_fbIDonserve && !loggedIn;
     offers.refresh();
 
@@ -71,10 +83,51 @@ void HomeSceneUIHandler::updateUI()
     DailytaskCheckAndSet();
     if (StatisticsPanel.isActive())
         StatisticsPanel.DisplayStatistics();
-    if (RankPanel.isActive())
-        RankPanel.fillOwnRow();
+    // A login at home starts the count, a logout ends it at once, and another account's count is asked for
+    // before the held one's next turn.
+    if (!loggedIn)
+        GiftPanel.waitingCount = 0;
+    else if (!giftBadge_.isRunning() || giftBadgeAccount_ != LocalPlayer::_facebookID)
+        watchGifts();
     if (AskForRating())
         GeneralFX::instance->ShowRatingPopUp();
+}
+
+void HomeSceneUIHandler::showProfile()
+{
+    if (!ready_)
+        return;
+    const QString balance = balanceLabel();
+    header.showFigures();
+    StatisticsPanel.card.showFigures();
+    GiftPanel.showBalance();
+    DailyTaskPanel.Balance = balance;
+    BounsPanel.BalanceText = balance;
+    StorePanel.balanceAmount = balance;
+    privateRoomPanel.BalanceText = SharedExtensions::ToKMBT(LocalPlayer::balance());
+    SettingsPanel.showAccount();
+    if (RankPanel.isActive())
+        RankPanel.fillOwnRow();
+}
+
+void HomeSceneUIHandler::afterWelcome(std::function<void()> then)
+{
+    if (!loginPanel.isActive())
+        return then();
+    const auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(&loginPanel, &Component::activeChanged, this, [this, waiting, then = std::move(then)] {
+        if (loginPanel.isActive())
+            return;
+        disconnect(*waiting);
+        then();
+    });
+}
+
+void HomeSceneUIHandler::watchGifts()
+{
+    giftBadge_.stop();
+    giftBadgeAccount_ = LocalPlayer::_facebookID;
+    giftBadge_ = startRoutine(GiftPanel.checkedAndsetGiftBling());
 }
 
 void HomeSceneUIHandler::UpdateSettingsUI()

@@ -31,6 +31,9 @@ class HomeSceneUIHandler : public Component, public HomeLink {
     Q_OBJECT
     QML_VIEW_STATE
 
+    /// Set once every part is made, and cleared before any is taken apart.
+    bool ready_ = false;
+
     CHILD(ProfileCard, header)
     CHILD(PrizeButtons, prizes)
     CHILD(HomeOffers, offers)
@@ -63,14 +66,18 @@ public:
     static inline QPointer<HomeSceneUIHandler> Instance;
 
     explicit HomeSceneUIHandler(Component* parent);
+    ~HomeSceneUIHandler() override;
 
     /// Names are compared without regard to case.
     Q_INVOKABLE void OnUIButtonClick(const QString& buttonName);
 
     void updateUI() override;
+    void showProfile() override;
+    void watchGifts() override;
     void UpdateSettingsUI() override;
     void InitilizerewardData() override;
     void restartMusic() override { BacgroundMusic(); }
+    void afterWelcome(std::function<void()> then) override;
     void showRewardedPopup(const QString& amount) override;
     void AfterSplashLoad() override;
 
@@ -93,6 +100,9 @@ private:
     void goBack();
     void exitGame();
 
+    /// The gift badge's loop, and the account that it counts for.
+    RoutineHandle giftBadge_;
+    QString giftBadgeAccount_;
     /// The 1.5 s check's own notice, raised again only once it has closed.
     PopupHandle disconnectedNotice_;
     /// The panels that are open, in the order they opened, which the back key closes the newest first.

@@ -1,20 +1,18 @@
 #include "multiplayer/RoomManager.h"
 
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/TextToSpeech.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
-#include "engine/GameTime.h"
 #include "platform/Log.h"
 #include "rewards/ladder/GameRewards.h"
 
 RoomManager::RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roomClock,
                          const RoomRules& rules)
     : Component(parent), table(&roomTable), clock(&roomClock), seats_(this, roomTable, rules.events),
-      exit_(this, seats_, rules), watchdogs_(this, roomTable, roomClock, exit_, rules), rules_(rules)
+      exit_(this, seats_, rules), watchdogs_(this, roomTable, seats_, roomClock, exit_, rules), rules_(rules)
 {
     privateRoom = spawn<PrivateRoom>(seats_);
     connect(&seats_, &RoomSeats::playerLeft, privateRoom, &PrivateRoom::RemovePlayerfromInviteList);
@@ -92,7 +90,7 @@ void RoomManager::ON_ROUND_STARTED(const QString& rawJson)
     }
     table->uncover();
     table->canPlaceBets = true;
-    table->RestTable();
+    table->startRound();
     for (RoomSeat* seat : seats_)
         seat->startRound();
     WaitForroundToast = false;
@@ -152,7 +150,7 @@ void RoomManager::SendPlayerInfo()
     ZoRequest::SetPlayerInfo record = CoreSocket::playerInfo();
     if (!rules_.reportsTemporaryId)
         record.server_id = LocalPlayer::_serverID;
-    record.timestamp = DateText::write(GameTime::now());
+    record.timestamp = watchdogs_.stampToSend();
     CoreSocket::Send(record);
     seats_.local().ledger().noteBalanceReported();
 }

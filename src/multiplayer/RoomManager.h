@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE void GotoStore();
     Q_INVOKABLE void OtherplayerClick() { table->flashRedBox(); }
 
+    /// Reports the player record, with a time stamp whose echo tells how slow the connection is.
+    void SendPlayerInfo();
+
 protected:
     RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roomClock, const RoomRules& rules);
 
@@ -46,7 +49,6 @@ protected:
     void revealResult();
     /// Books what is left of the result, saves the profile and reports to the server. Once a round.
     void closeRound();
-    void SendPlayerInfo();
 
     RoomSeats seats_;
     RoomExit exit_;

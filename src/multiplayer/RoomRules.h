@@ -15,7 +15,8 @@ struct RoomEvents {
 struct LossNotice {
     /// "{0}" stands for the chips that are owed.
     const char* text;
-    /// What OK tells the server, if anything.
+    /// What OK tells the server, if anything. A room that has lost the player's connection may still
+    /// hold the seat, and a socket that is closed drops the request.
     const char* request = nullptr;
 };
 
@@ -54,9 +55,10 @@ inline constexpr RoomRules kRoom3DRules{
     .networkGraceSeconds = 5,
     .roundToastSeconds = 2,
     .tableNotLoaded =
-        {"Connection lost unable to load table.\n ${0} bets will be credited back. Go to lobby."},
-    .socketClosed = {"Connection lost with server.\n ${0} bets will be credited back. Go to lobby."},
-    .networkLost = {"Internet Connection lost.\n ${0} bets will be credited back. Go to lobby."},
+        {"Connection lost unable to load table.\n ${0} bets will be credited back. Go to lobby.", kLeaveRoom},
+    .socketClosed = {"Connection lost with server.\n ${0} bets will be credited back. Go to lobby.",
+                     kLeaveRoom},
+    .networkLost = {"Internet Connection lost.\n ${0} bets will be credited back. Go to lobby.", kLeaveRoom},
     .removed = {kConnectionLost},
     .roomClosed = {kRoomClosed, kLeaveRoom},
     .slowConnection = "Slow Connection. Switch to faster connection to enjoy the game",
@@ -71,9 +73,9 @@ inline constexpr RoomRules kRoom2DRules{
     .tableInfoDelay = 0.3,
     .networkGraceSeconds = 7,
     .roundToastSeconds = 3,
-    .tableNotLoaded = {kConnectionLost},
-    .socketClosed = {kConnectionLost},
-    .networkLost = {kConnectionLost},
+    .tableNotLoaded = {kConnectionLost, kLeaveRoomTerminate},
+    .socketClosed = {kConnectionLost, kLeaveRoomTerminate},
+    .networkLost = {kConnectionLost, kLeaveRoomTerminate},
     .removed = {kConnectionLost, kLeaveRoomTerminate},
     .roomClosed = {kRoomClosed},
     .slowConnection = "Slow Connection.Switch to faster connection to enjoy the game",

@@ -27,11 +27,16 @@ struct HttpReply {
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
 
-/// Makes web requests, without retries. A request that moves no bytes for `kTimeLimit` ends as a network
-/// error.
+/// Makes web requests, without retries. A request ends as a network error when it moves no bytes for
+/// `kTimeLimit`, when it has not ended `kOverallTimeLimit` after it began, however its bytes come, and
+/// when its reply grows past `kMostReplyBytes`.
 class Http {
 public:
     static constexpr std::chrono::seconds kTimeLimit{20};
+    static constexpr std::chrono::seconds kOverallTimeLimit{60};
+
+    /// Far above any reply, picture or speech that the game asks for.
+    static constexpr qsizetype kMostReplyBytes = qsizetype{16} << 20;
 
     virtual ~Http() = default;
 

@@ -9,7 +9,8 @@ public:
 
     bool isDue() const;
 
-    /// The hours, minutes and seconds that are left, two digits each. Whole days are not shown.
+    /// The hours, minutes and seconds that are left, two digits each. The hours run on past a day, as in the
+    /// 25 hours of the day on which summer time ends.
     QString countdown(const QString& separator = ":") const;
 
 private:

@@ -2,9 +2,12 @@
 #include "app/MultiplayerScene2D.h"
 #include "app/MultiplayerScene3D.h"
 #include "app/Mutator.h"
+#include "app/ServerReplies.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
+#include "core/web/WebRecords.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr Chips kStart = 10'000;
 constexpr Chips kStake = 100;
 constexpr int kMessagesInAVisit = 50;
+constexpr Chips kLinkBonus = 100'000;
 
 const QString kMe =
     R"({"server_id":"7","token":"7","balance":10000,"fb_id":"f7","name":"Me","level":1,"avatar_id":2})";
@@ -71,21 +75,16 @@ const QStringList kHomeMessages{
     R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room1"})",
 };
 
-const QString kAccount = R"({"id":7,"userid":"f7","username":"Me","balance":"500","level":"3","avatar_id":"1",
-    "multibalance":"5","userstats":"{\"TRoundNo\":4}","login_count":"2","gameplayedOffline":"1","gameplayedonline":"1",
-    "_rewarddata":"{}","_rewardsatus":"{}","_rewardprevious":"{}","_activetask1":"0","_activetask4":"9"})";
+const QString kFriends = R"({"data":[{"id":"f8","name":"Mara"},{"id":"f9","name":"Ola"}],"paging":{}})";
 
-/// A good reply to the request at this address.
-QString replyTo(const QString& address)
+/// Whether the game is right to pay the link bonus on this reply to one of its account lookups: it says
+/// that the server knows no such account.
+bool saysNotFound(const QString& address, const HttpReply& reply)
 {
-    QString payload = kAccount;
-    if (address.contains("leaderboard"))
-        payload = "[" + kAccount + "," + kAccount + "]";
-    else if (address.contains("sendgift"))
-        payload = R"([{"giftid":1,"giftname":"500","giftfrom":"f8","from_username":"Mara","gifttype":1}])";
-    else if (address.contains("feedbackhistory"))
-        payload = R"([{"message":"Hello there","messagetype":"1"},{"message":"Hello","messagetype":"2"}])";
-    return R"({"message":"3","success":true,"timeleft":"2026-03-02T00:00:00","payload":)" + payload + "}";
+    if (!address.contains("userfblogin") && !address.contains("usergmaillogin"))
+        return false;
+    const auto header = fromJson<UserRegistrationHeader>(reply.body);
+    return !reply.isNetworkError() && reply.status < 500 && header && !header->success;
 }
 
 /// Visits a scene again and again while the server talks nonsense. The sanitizers are the judges.
@@ -123,15 +122,45 @@ protected:
         ASSERT_EQ(LocalPlayer::balance(), kStart - kStake);
     }
 
-    void deliver(const QString& message)
+    /// Spoils the message, now and then to be delivered twice.
+    void deliverSpoilt(const QString& message)
     {
-        platform.fakeSockets.feed(message);
+        deliver(mutator.oneIn(10) ? mutator.strain(message) : mutator.mutate(message),
+                mutator.oneIn(20) ? 2 : 1);
+    }
+
+    /// Delivers the message, and answers the requests that wait.
+    void deliver(const QString& message, int times = 1)
+    {
+        for (int fed = 0; fed < times; ++fed)
+            platform.fakeSockets.feed(message);
         platform.fakeSockets.takeSent();
-        for (const auto& request : std::exchange(platform.fakeHttp.requests, {}))
-            request.reply.complete({.status = 200, .body = mutator.mutate(replyTo(request.url)).toUtf8()});
+        answerRequests();
         do
             engine.runFrame(0.3);
         while (mutator.oneIn(2));
+    }
+
+    /// Answers the web requests and the social network's, each in its own way. Some wait, to be answered
+    /// later and out of order, or to end at the time limit.
+    void answerRequests()
+    {
+        for (const auto& request : std::exchange(platform.fakeHttp.requests, {})) {
+            if (request.reply.isComplete())
+                continue;
+            if (mutator.oneIn(6)) {
+                platform.fakeHttp.requests.append(request);
+                continue;
+            }
+            const HttpReply reply = mutator.reply(replyTo(request.url));
+            linkBonusIsDue |= !SignedIn::isOnServer() && saysNotFound(request.url, reply);
+            request.reply.complete(reply);
+        }
+        for (const QString& path : platform.fakeSocial.requests.keys()) {
+            if (!mutator.oneIn(4))
+                platform.fakeSocial.answer(path, mutator.oneIn(4) ? mutator.strain(kFriends)
+                                                                  : mutator.mutate(kFriends));
+        }
     }
 
     void forEachVisit(const std::function<void()>& visit)
@@ -141,6 +170,9 @@ protected:
     }
 
     Mutator mutator{static_cast<quint64>(LongRun::seed())};
+
+    /// Set once the game has been told that the server knows no record of the account held.
+    bool linkBonusIsDue = false;
 };
 
 class MutatedRoomMessages : public MutatedMessages, public testing::WithParamInterface<const char*> {};
@@ -149,11 +181,11 @@ TEST_P(MutatedRoomMessages, NeverCrashTheRoom)
 {
     forEachVisit([this] {
         sitDownAndBet(GetParam());
-        for (int sent = 0; sent < kMessagesInAVisit; ++sent) {
+        for (int sent = 0; sent < kMessagesInAVisit && !HasFailure(); ++sent) {
             if (auto* profile = engine.scenes().scene()->findChild<RoomProfilePanel*>();
                 profile && mutator.oneIn(8))
                 profile->PlayerBoxClick(sent % 3);
-            deliver(mutator.mutate(mutator.anyOf(kRoomMessages)));
+            deliverSpoilt(mutator.anyOf(kRoomMessages));
             EXPECT_GE(LocalPlayer::balance(), 0);
         }
     });
@@ -178,16 +210,26 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
 {
     const QStringList panels{"multiplayer", "tournment", "privateroom", "rank",
                              "stats",       "gift",      "feedback",    "dailytask"};
+    platform.fakeSocial.loggedIn = true;
     forEachVisit([&] {
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::_facebookID = "f7";
         enter("HomeScene");
-        for (int sent = 0; sent < kMessagesInAVisit && HomeSceneUIHandler::Instance; ++sent) {
+        for (int sent = 0; sent < kMessagesInAVisit && HomeSceneUIHandler::Instance && !HasFailure();
+             ++sent) {
             if (mutator.oneIn(3))
                 HomeSceneUIHandler::Instance->OnUIButtonClick(mutator.anyOf(panels));
-            deliver(mutator.mutate(mutator.anyOf(kHomeMessages)));
+            if (mutator.oneIn(40))
+                platform.fakeSockets.drop();
+            // The home screen connects again by itself, unless a room that it has joined takes its place.
+            ASSERT_TRUE(runUntil(
+                [] { return CoreSocket::instance->IsConnectionOpen() || !HomeSceneUIHandler::Instance; },
+                10));
+            if (HomeSceneUIHandler::Instance)
+                deliverSpoilt(mutator.anyOf(kHomeMessages));
         }
-        EXPECT_EQ(LocalPlayer::balance(), kStart);
+        // Paid once, on the first lookup that is answered so.
+        EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(linkBonusIsDue, false) ? kLinkBonus : 0));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Random.h"
+#include "platform/Http.h"
 
 #include <QStringList>
 
@@ -50,7 +51,54 @@ public:
         return QString::fromStdString(json.dump());
     }
 
+    /// A message made hard on its reader: far too deep, with a text or a list far too long, or said twice.
+    QString strain(const QString& message)
+    {
+        Json json = Json::parse(message.toStdString());
+        if (json.empty())
+            return message;
+        const Json::json_pointer place = anyPlaceIn(json);
+        switch (random_.range(0, 3)) {
+        case 0: {
+            json[place] = kMarker;
+            const QString deep = QString(20'000, '[') + QString(20'000, ']');
+            return QString::fromStdString(json.dump()).replace('"' + QString(kMarker) + '"', deep);
+        }
+        case 1:
+            json[place] = std::string(random_.range(1, 200'000), 'W');
+            return QString::fromStdString(json.dump());
+        default:
+            if (json[place].is_array() && !json[place].empty())
+                json[place] = Json(random_.range(100, 5'000), json[place][0]);
+            return QString::fromStdString(json.dump());
+        }
+    }
+
+    /// What a web server that has gone wrong might answer to a request whose good reply is given: a spoiled
+    /// reply, an error status, invalid bytes, a reply cut short, or the network error that a cut
+    /// connection, a trickling reply or one without end all come to.
+    HttpReply reply(const QString& good)
+    {
+        switch (random_.range(0, 10)) {
+        case 0: return {.status = anyOf(kStatuses), .body = mutate(good).toUtf8()};
+        case 1: return {.error = "Connection closed"};
+        case 2: return {.status = 200, .body = good.toUtf8().left(random_.range(0, good.size()))};
+        case 3: {
+            QByteArray body = mutate(good).toUtf8();
+            body.insert(random_.range(0, body.size()), anyOf(kInvalidBytes));
+            return {.status = 200, .body = body};
+        }
+        case 4: return {.status = 200, .body = strain(good).toUtf8()};
+        default: return {.status = 200, .body = mutate(good).toUtf8()};
+        }
+    }
+
 private:
+    static constexpr char kMarker[] = "@deep@";
+    static inline const QList<int> kStatuses{201, 204, 301, 400, 404, 429, 500, 503};
+    static inline const QList<QByteArray> kInvalidBytes{"\xFF", "\xC3\x28", "\xED\xA0\x80",
+                                                        "\xF4\x90\x80\x80", "\xC0\xAF"};
+
     /// A plain value, or now and then the list or object that holds it.
     Json::json_pointer anyPlaceIn(const Json& json)
     {

@@ -12,7 +12,6 @@
 #include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
-#include "rewards/prizes/LevelPrizeTable.h"
 #include "rewards/prizes/TimedPrize.h"
 #include "rewards/tasks/DailyTaskSlot.h"
 #include "support/GameTest.h"
@@ -29,10 +28,12 @@
 #include "table2d/offline/OfflineSceneManager.h"
 #include "table2d/room/MultiplayerSceneManager.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <map>
 #include <random>
 
 // Every request whose reply moves chips, ended in each way in turn, and then the game killed and started
@@ -155,19 +156,171 @@ void PrintTo(const StakeRecords& records, std::ostream* out)
          << records.ladder;
 }
 
-/// The lists of values that a timed prize can pay, in chips.
+// What the player is owed, worked out from the rules as they are written, never from the game's own tables.
+
+/// A hand's total, from its three slots: an ace counts 1, a ten or a court card 0.
+int handTotal(const RoundCards& cards, int first)
+{
+    int sum = 0;
+    for (int slot = first; slot < first + 3; ++slot) {
+        const CardCode& card = cards[slot];
+        if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
+            sum += card[1].digitValue();
+    }
+    return sum % 10;
+}
+
+/// What a stake returns, stake included: player and banker pay 1 to 1, without commission, and lose on a
+/// tie, which pays 8 to 1.
+Chips returnOf(const QString& spot, Chips stake, const RoundCards& cards)
+{
+    const int player = handTotal(cards, PlayerFirst);
+    const int banker = handTotal(cards, BankerFirst);
+    if (spot == "playerp")
+        return player > banker ? 2 * stake : 0;
+    if (spot == "bankerp")
+        return banker > player ? 2 * stake : 0;
+    return player == banker ? 9 * stake : 0;
+}
+
+/// The band of the level stored last, which the timed prizes go by.
+int band()
+{
+    const int level = LocalPlayer::storedLevel();
+    return level <= 2 ? 0 : level <= 4 ? 1 : level <= 7 ? 2 : level <= 11 ? 3 : level <= 14 ? 4 : 5;
+}
+
+/// What the bonus slot and the mystery gift can pay.
 QList<Chips> bonusPrizes()
 {
+    static const std::array<QList<Chips>, 6> values{{{10, 15, 20, 25, 30, 35, 40, 45, 50},
+                                                     {20, 30, 40, 50, 60, 70, 80, 90, 100},
+                                                     {30, 50, 70, 90, 100, 120, 150, 180, 200},
+                                                     {40, 70, 100, 120, 150, 180, 200, 250, 300},
+                                                     {50, 100, 150, 180, 200, 220, 250, 300, 400},
+                                                     {60, 100, 150, 180, 200, 250, 300, 400, 500}}};
     QList<Chips> prizes;
-    for (const int value : LevelPrizeTable::bonusList(LocalPlayer::storedLevel()))
-        prizes << value * LevelPrizeTable::kBonusMultiplier;
+    for (const Chips value : values[band()])
+        prizes << 200 * value;
     return prizes;
 }
 
 QList<Chips> wheelPrizes()
 {
-    const auto& list = LevelPrizeTable::wheelList(LocalPlayer::storedLevel());
-    return {list.begin(), list.end()};
+    static const std::array<QList<Chips>, 6> segments{
+        {{3'000, 4'000, 6'500, 5'000, 8'000, 7'000, 12'000, 9'000, 9'500, 10'000, 11'000, 7'500},
+         {4'000, 20'000, 3'500, 10'000, 6'000, 8'000, 30'000, 9'500, 15'000, 11'000, 7'000, 25'000},
+         {5'000, 6'000, 2'500, 5'000, 7'000, 18'000, 9'000, 9'500, 21'000, 11'000, 13'000, 30'000},
+         {6'000, 9'000, 22'000, 4'000, 17'000, 8'000, 19'000, 9'500, 10'000, 21'000, 12'000, 4'500},
+         {17'000, 12'000, 18'000, 14'000, 17'000, 8'000, 19'000, 9'500, 10'000, 11'000, 12'000, 75'000},
+         {18'000, 25'000, 21'000, 4'000, 7'000, 30'000, 40'000, 17'000, 150'000, 100'000, 80'000, 55'000}}};
+    return segments[band()];
+}
+
+/// What a rung of the ladder pays, from the number that its task shows: the base, grown by the task's
+/// percentage once for each threshold past the second, or past the first for a task that never decreases.
+Chips rungAmount(int key, const QString& task)
+{
+    struct Rungs {
+        QList<qint64> thresholds;
+        Chips base;
+        Chips percentage;
+        bool neverDecreases;
+    };
+    static const std::array<Rungs, 9> ladder{{
+        {{1, 5, 10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 400, 500, 1000}, 10'000, 100, false},
+        {{0, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000, 15'000, 20'000}, 5'000, 20, false},
+        {{0, 1'000'000, 10'000'000, 50'000'000, 100'000'000, 200'000'000, 500'000'000, 1'000'000'000,
+          10'000'000'000, 100'000'000'000, 500'000'000'000},
+         50'000,
+         20,
+         false},
+        {{0, 5, 10, 24, 50}, 100'000, 20, false},
+        {{0, 50, 100, 500, 1000, 2000, 5000}, 10'000, 30, false},
+        {{500, 250, 100, 50, 25, 10, 5, 3, 2, 1, 0}, 20'000, 50, true},
+        {{0, 10, 20, 40, 70, 100, 200, 500, 1000, 2000, 5000}, 20'000, 50, false},
+        {{5, 10, 20, 50, 100, 500}, 20'000, 50, true},
+        {{-1, 10, 30, 60, 100, 200, 500}, 10'000, 100, true},
+    }};
+    if (key == 9)
+        return 50'000;
+    if (key == 10)
+        return 100'000;
+    // The shown number, such as 25 or, in the chips of key 2, 10M.
+    static const QRegularExpression number(R"((\d+(?:\.\d+)?)([KMBT]?))");
+    const auto match = number.match(task);
+    if (!match.hasMatch()) {
+        ADD_FAILURE() << "no number in the task " << task.toStdString();
+        return 0;
+    }
+    static const QHash<QString, double> scale{{"", 1}, {"K", 1e3}, {"M", 1e6}, {"B", 1e9}, {"T", 1e12}};
+    const auto shown = qint64(std::llround(match.captured(1).toDouble() * scale[match.captured(2)]));
+    const Rungs& rungs = ladder[key];
+    const auto position = int(rungs.thresholds.indexOf(shown));
+    Chips amount = rungs.base;
+    for (int step = 0; step < (rungs.neverDecreases ? position : position - 1); ++step)
+        amount += amount * rungs.percentage / 100;
+    return amount;
+}
+
+/// Whether the day's counters complete the daily task of the key.
+bool dailyTaskDone(int key)
+{
+    using P = LocalPlayer;
+    static const QHash<int, Chips> betTargets{
+        {9, 100'000}, {13, 1'000'000}, {14, 5'000'000}, {15, 10'000'000}};
+    static const QHash<int, Chips> winTargets{
+        {10, 100'000}, {11, 500'000}, {12, 1'000'000}, {16, 2'000'000}, {17, 4'000'000}};
+    if (key == 0 || key == 1)
+        return P::_dailybetunlocktask4;
+    if (key == 2)
+        return P::dailysendgiftcount >= 5;
+    if (key == 3)
+        return P::dailyaskgiftcount >= 5;
+    if (key == 4)
+        return P::_dailyroundtask2;
+    if (key >= 5 && key <= 8)
+        return P::_dailybetspottask3;
+    if (betTargets.contains(key))
+        return P::_dailybettask1 >= betTargets[key];
+    return winTargets.contains(key) && P::_dailywintask1 >= winTargets[key];
+}
+
+/// The rewards that a daily task of the slot and key can be drawn with at the level.
+QList<Chips> dailyRewards(int slot, int key, Chips level)
+{
+    QList<Chips> rewards;
+    if (slot == 0 && key == 0) {
+        for (Chips r = 1; r <= std::max<Chips>(1, level - 1); ++r)
+            rewards << 5'000 + 200 * r;
+    } else if (slot == 0) {
+        for (Chips r = 3; r <= 9; ++r)
+            rewards << 1'000 * r + 500 * level;
+    } else if (slot == 1) {
+        for (Chips r = 1; r <= 5; ++r)
+            rewards << 1'000 * level + 500 * r;
+    } else if (slot == 2) {
+        rewards << 3'000 * level;
+    } else {
+        static const QHash<int, Chips> ladder{{9, 1'000},    {10, 2'000},  {11, 10'000},
+                                              {12, 20'000},  {13, 10'000}, {14, 50'000},
+                                              {15, 100'000}, {16, 40'000}, {17, 80'000}};
+        rewards << ladder.value(key, -1);
+    }
+    return rewards;
+}
+
+/// The ways out of a table, each where the table offers it.
+enum class WayOut { BackButton, BackKey, StoreButton };
+
+QList<WayOut> waysOut(bool offline, bool in3D)
+{
+    // The 2D table has no store button, and the 3D room takes no back key.
+    if (offline && !in3D)
+        return {WayOut::BackButton, WayOut::BackKey};
+    if (!offline && in3D)
+        return {WayOut::BackButton, WayOut::StoreButton};
+    return {WayOut::BackButton, WayOut::BackKey, WayOut::StoreButton};
 }
 
 class ChipsOwed : public GameTest {
@@ -218,6 +371,9 @@ protected:
             expectStakesOwed();
         takeWhatIsOffered(move);
         EXPECT_EQ(LocalPlayer::balance(), owed_);
+        // Closed popups leave with Qt's deferred deletes, which frames alone never deliver: a long run
+        // would otherwise drag them all along.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::mt19937& random() { return random_; }
@@ -273,6 +429,8 @@ private:
 
     QByteArray answerTo(const FakeHttp::Exchange& exchange)
     {
+        if (exchange.url.contains("usersession/"))
+            holdRecord(exchange);
         if (exchange.url.contains("sendgift/9/"))
             return R"({"success":true,"payload":)" + toJson(waiting_).toUtf8() + '}';
         if (exchange.url.contains("giftpatch/"))
@@ -291,20 +449,48 @@ private:
         return waiting_.removeIf([giftId](const GiftsPayload& gift) { return gift.giftid == giftId; }) > 0;
     }
 
-    /// Ends the newest request to the path as told. Returns whether the server has acted on it.
+    /// An upload that the server takes becomes the record of the first account, if it is for that one.
+    void holdRecord(const HttpRequest& upload)
+    {
+        if (const QString record = upload.url.section('/', -1); record == "7" || record == "42")
+            accountUpload_ = upload.body;
+    }
+
+    /// The account comes back as its record holds it, with the day's tasks that the record has taken.
+    void takeTasksOfTheRecord()
+    {
+        const QJsonObject record = QJsonDocument::fromJson(accountUpload_).object();
+        tasksPaid_.clear();
+        for (int slot = 0; slot < kDailySlotCount; ++slot) {
+            if (record[QString("_collectedtask%1").arg(slot + 1)].toString() == "True")
+                tasksPaid_ << slot;
+        }
+    }
+
+    /// Ends the oldest open request to the path as told. Returns whether the server has acted on it.
     bool end(const QString& path, Ending ending, const QByteArray& accepted = kAccepted)
     {
         const FakeHttp& http = platform.fakeHttp;
+        const bool actsOn = ending == Ending::Accepted || ending == Ending::CutShort ||
+                            (ending == Ending::Killed && std::bernoulli_distribution(0.5)(random_));
+        if (actsOn && path.contains("usersession/")) {
+            for (const FakeHttp::Exchange& exchange : http.requestsTo(path)) {
+                if (!exchange.reply.isComplete()) {
+                    holdRecord(exchange);
+                    break;
+                }
+            }
+        }
         switch (ending) {
         case Ending::Accepted: http.answer(path, accepted); break;
         case Ending::NetworkError: http.fail(path); break;
         case Ending::ServerError: http.answer(path, "<html>Internal Server Error</html>", 500); break;
         case Ending::Refused: http.answer(path, kRefused); break;
         case Ending::CutShort: http.answer(path, accepted.left(accepted.size() / 2)); break;
-        case Ending::Killed: return std::bernoulli_distribution(0.5)(random_);
+        case Ending::Killed: return actsOn;
         }
         run(0.1);
-        return ending == Ending::Accepted || ending == Ending::CutShort;
+        return actsOn;
     }
 
     void send(Ending ending)
@@ -370,6 +556,7 @@ private:
         // the server has accepted the upload that names the account on the record.
         if (ending == Ending::Accepted) {
             owed_ = accountBalance_;
+            takeTasksOfTheRecord();
         } else if (ending == Ending::Refused) {
             end("usersession/" + LocalPlayer::_serverID, Ending::Accepted);
             owed_ += kLinkBonus;
@@ -451,6 +638,7 @@ private:
             home_->SettingsPanel.OnUIButtonClick("loginpopup");
             serve();
             owed_ = leftWith_;
+            takeTasksOfTheRecord();
         }
     }
 
@@ -488,7 +676,8 @@ private:
         // Killed here is a kill right after the video has paid.
         if (ending == Ending::Accepted || ending == Ending::Killed) {
             sheet.accept({});
-            owed_ += CoreAdmob::VideoRewardvalue();
+            // 2,000 chips a video below level 6, and 5,000 from there on.
+            owed_ += LocalPlayer::level() < 6 ? 2'000 : 5'000;
         } else if (ending == Ending::Refused) {
             sheet.decline();
         } else {
@@ -500,13 +689,16 @@ private:
 
     void ladder()
     {
-        const auto key = std::uniform_int_distribution<int>(0, RewardLadder::kTaskCount - 1)(random_);
+        // The tasks in turn.
+        const int key = ladderVisits_++ % RewardLadder::kTaskCount;
         if (GameRewards::RewardStatusEnum[key] == Collected)
             return;
         GameRewards::RewardStatusEnum[key] = Complete;
         GameRewards::instance->SaveRewardData();
         laddersOffered_ << key;
-        owed_ += GameRewards::instance->RewardValues.value(key);
+        const auto& bars = home_->DailyTaskPanel.RewardTab.bars;
+        ASSERT_TRUE(bars.has(key));
+        owed_ += rungAmount(key, bars.at(key).taskName);
         home_->DailyTaskPanel.RewardTab.onRewardsCollectClick(key);
     }
 
@@ -518,15 +710,24 @@ private:
         takeDailyTasks();
     }
 
+    /// Taps every slot's collect: a task that its counters complete pays the reward that it was drawn
+    /// with, once a day, and no other tap pays.
     void takeDailyTasks()
     {
         home_->DailyTaskPanel.RenewOrRestore();
+        if (const QDate today = GameTime::now().date(); today != taskDay_) {
+            taskDay_ = today;
+            tasksPaid_.clear();
+        }
         for (int slot = 0; slot < kDailySlotCount; ++slot) {
             const DailyTaskSlot task = DailyTaskSlot::at(slot);
-            if (task.isReady() && !task.collected) {
-                owed_ += task.payout();
-                home_->DailyTaskPanel.onCollectButton(slot);
+            if (!tasksPaid_.contains(slot) && dailyTaskDone(task.key)) {
+                EXPECT_TRUE(dailyRewards(slot, task.key, LocalPlayer::level()).contains(task.reward))
+                    << "slot " << slot << " of task " << task.key << " was drawn with " << task.reward;
+                owed_ += task.reward;
+                tasksPaid_ << slot;
             }
+            home_->DailyTaskPanel.onCollectButton(slot);
         }
     }
 
@@ -596,19 +797,31 @@ private:
     }
 
     /// A round at one of the four tables, which the player leaves at a random moment once the cards are
-    /// dealt. The stakes are gone and the winnings that the cards decide are owed, whenever the player
-    /// leaves; the stakes count once in the records.
+    /// dealt, by each way out in turn. A gift sent from home is refunded while the player is seated. The
+    /// stakes are gone and the winnings that the cards decide are owed, whenever the player leaves; the
+    /// stakes count once in the records.
     void playATable(Move move)
     {
         stakesOwed_ = StakeRecords::now();
         stakesDay_ = GameTime::now().date();
         const bool offline = move == Move::Offline3D || move == Move::Offline2D;
         const bool in3D = move == Move::Offline3D || move == Move::Room3D;
+        // Spot, way out and the room's cards go through their cases in turn.
+        const int visit = tableVisits_[move]++;
+        const QString spot = std::array{"playerp", "bankerp", "tiep"}[visit % 3];
+        const QList<WayOut> ways = waysOut(offline, in3D);
+        const WayOut way = ways[(visit + visit / 3) % ways.size()];
         // One round is far from a new level, whose bonus the tables' own tests count.
         LocalPlayer::setLevelProgress(0);
         // As the lobby leaves them for the table.
         TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
         TAV_GameVar::joinedUpperLimit = 10'000;
+        const bool refunds = LocalPlayer::balance() >= 2 * kGiftSent;
+        if (refunds) {
+            home_->GiftPanel.Display();
+            home_->GiftPanel.OnSendButtonClick("22", "Bo");
+            home_->GiftPanel.OnGiftButtonClick(int(kGiftSent));
+        }
         // Leaving home ends its screen, as the home scene ends; the way back starts a new one.
         home_->destroy();
         frame();
@@ -623,41 +836,62 @@ private:
         const Chips chip = offline ? 10 : 100;
         const int chips = std::uniform_int_distribution<int>(1, 5)(random_);
         const Chips stake = std::min<Chips>(chips * chip, LocalPlayer::balance() / chip * chip);
-        if (stake <= 0)
+        if (stake <= 0) {
+            if (refunds)
+                platform.fakeHttp.answer("creategift", kRefused);
             return finishAtHome();
-        const QString spot =
-            std::array{"playerp", "bankerp", "tiep"}[std::uniform_int_distribution<int>(0, 2)(random_)];
+        }
+        const auto wayOut = [this, way](auto& manager) {
+            return [this, way, &manager] {
+                // The key closes first whatever shows over the table, such as an advert.
+                for (int press = 0; way == WayOut::BackKey && dialog().isEmpty() && press < 3; ++press) {
+                    engine.pressBack();
+                    frame();
+                }
+                if (way == WayOut::BackButton)
+                    manager.goBack();
+                if constexpr (requires { manager.GotoStore(); }) {
+                    if (way == WayOut::StoreButton)
+                        manager.GotoStore();
+                }
+                if (way != WayOut::StoreButton)
+                    answer("yes");
+            };
+        };
         if (offline) {
             auto stakeAndDeal = [&](auto& at) {
                 seat = &at.seat;
                 for (Chips staked = 0; staked < stake; staked += chip)
                     at.table.OnLineClicked(spot);
                 at.manager.ON_DICE_ROLL();
-                leave = [&at] { at.manager.goBack(); };
+                leave = wayOut(at.manager);
             };
             in3D ? stakeAndDeal(*static_cast<Offline3DScene*>(tables))
                  : stakeAndDeal(*static_cast<Offline2DScene*>(tables));
         } else {
             auto seatStakeAndDeal = [&](auto& at) {
                 seat = at.manager.seat(kLocalSeat);
-                leave = [&at] { at.manager.goBack(); };
+                leave = wayOut(at.manager);
             };
             in3D ? seatStakeAndDeal(*static_cast<Room3DScene*>(tables))
                  : seatStakeAndDeal(*static_cast<Room2DScene*>(tables));
-            playARoomRound(in3D, spot, stake);
+            playARoomRound(in3D, spot, stake, (visit + visit / 3) % 3);
         }
         ASSERT_NE(seat, nullptr);
-        const Settlement& settlement = seat->settlement();
-        ASSERT_EQ(settlement.stakes.total(), stake);
-        owed_ = owed_ - stake + settlement.winningBets.total();
+        ASSERT_EQ(seat->settlement().stakes.total(), stake);
+        owed_ = owed_ - stake + returnOf(spot, stake, seat->cards());
         stakesOwed_.daily += stake;
         if (move != Move::Offline2D) {
             stakesOwed_.statistics += stake;
             stakesOwed_.ladder += stake;
         }
-        run(std::uniform_real_distribution<double>(0, 20)(random_));
+        run(std::uniform_real_distribution<double>(0, 10)(random_));
+        if (refunds) {
+            platform.fakeHttp.answer("creategift", kRefused);
+            run(0.1);
+        }
+        run(std::uniform_real_distribution<double>(0, 10)(random_));
         leave();
-        answer("yes");
         run(0.5);
         ASSERT_EQ(engine.scenes().name(), "HomeScene");
         finishAtHome();
@@ -671,8 +905,9 @@ private:
         EXPECT_EQ(StakeRecords::now(), stakesOwed_) << "the stakes in the records";
     }
 
-    /// Seats the player in a room of two, where the server echoes the player's stake and deals.
-    void playARoomRound(bool in3D, const QString& spot, Chips stake)
+    /// Seats the player in a room of two, where the server echoes the player's stake and deals one of
+    /// three rounds: the player's, the banker's or a tie.
+    void playARoomRound(bool in3D, const QString& spot, Chips stake, int deal)
     {
         CoreSocket::instance->connectUnlessConnecting();
         ASSERT_TRUE(runUntil([] { return CoreSocket::instance->IsConnectionOpen(); }, 5));
@@ -700,8 +935,7 @@ private:
         static const std::array<QStringList, 3> deals{QStringList{"c4", "d5", "00", "h1", "s2", "00"},
                                                       QStringList{"h1", "s2", "00", "c4", "d5", "00"},
                                                       QStringList{"c3", "d4", "00", "h2", "s5", "00"}};
-        feed("DICE_ROLLED",
-             ZoResponse::RoundFinishedMark{{}, deals[std::uniform_int_distribution<int>(0, 2)(random_)]});
+        feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, deals[deal]});
     }
 
     /// Back at home, whose screen starts again.
@@ -792,6 +1026,10 @@ private:
     Chips owed_ = 10'000;
     StakeRecords stakesOwed_ = StakeRecords::now();
     QDate stakesDay_;
+    std::map<Move, int> tableVisits_;
+    int ladderVisits_ = 0;
+    QDate taskDay_;
+    QSet<int> tasksPaid_;
 };
 
 } // namespace

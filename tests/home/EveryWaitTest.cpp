@@ -1,14 +1,18 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/services/PictureLoader.h"
 #include "core/web/WebRecords.h"
+#include "engine/Routine.h"
 #include "home/HomeSceneUIHandler.h"
+#include "platform/standin/StandInSignIn.h"
 #include "rewards/gifts/GiftCourier.h"
+#include "rewards/gifts/PaidGifts.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <random>
 
@@ -17,7 +21,8 @@
 
 namespace {
 
-constexpr double kLimit = std::chrono::duration<double>(Http::kTimeLimit).count();
+/// The game gives up on a server that has stayed silent this long.
+constexpr double kLimit = 20;
 
 enum class Ending { Never, Late, AfterTheLimit, CutShort };
 constexpr std::array kEndings{Ending::Never, Ending::Late, Ending::AfterTheLimit, Ending::CutShort};
@@ -42,7 +47,15 @@ struct Wait {
     double pause = 0;
     /// Whether a tap after a whole reply asks again, or the screen keeps what it got.
     bool asksAfterAReply = true;
+    /// For a screen without a wait: whether it shows the reply of this case, which only a whole reply in
+    /// time brings. Such a reply differs from case to case.
+    std::function<bool(EveryWait&)> showsReply = {};
+    std::function<QByteArray(EveryWait&)> replyOfTheCase = {};
+    /// The other requests on the way, each answered at once as a healthy server would.
+    QList<std::pair<QString, QByteArray>> served = {};
 };
+
+constexpr auto kRefused = R"({"success":false})";
 
 QByteArray board()
 {
@@ -68,10 +81,34 @@ class EveryWait : public GameTest {
 public:
     EveryWait() : GameTest(LongRun::seed()), random(LongRun::seed())
     {
+        // The desktop's social network, which lists the friends over the web.
+        auto session = std::make_unique<FakeSettings>();
+        session->setText("userId", "11");
+        platform.social = std::make_unique<StandInSocialKit>(std::move(session));
         LocalPlayer::_serverID = "42";
+        signInSocially();
+        frame();
+    }
+
+    static void signInSocially()
+    {
         LocalPlayer::_facebookID = "11";
+        LocalPlayer::_googleid.clear();
         LocalPlayer::setLoggedIn(true);
-        platform.fakeSocial.loggedIn = true;
+    }
+
+    void signInWithGoogle()
+    {
+        LocalPlayer::_facebookID.clear();
+        LocalPlayer::_googleid = "g7";
+        platform.fakeGoogle.userId = "g7";
+        LocalPlayer::setLoggedIn(true);
+    }
+
+    void logOut()
+    {
+        home.OnUIButtonClick("settings");
+        home.SettingsPanel.OnUIButtonClick("loginpopup");
         frame();
     }
 
@@ -88,8 +125,28 @@ public:
         home.RankPanel.onTabClick(page);
         if (friends) {
             home.RankPanel.onIneerTabClick(0);
-            platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"5"}]})");
             frame();
+            // The board's own request, the newest: the gift panel may have asked for the friends too.
+            const QList<FakeHttp::Exchange> asked = platform.fakeHttp.requestsTo("me/friends");
+            ASSERT_FALSE(asked.isEmpty());
+            asked.last().reply.complete({200, kFriends, {}});
+            run(0.1);
+        }
+    }
+
+    static constexpr auto kFriends = R"({"data":[{"id":"5","name":"Wren"}]})";
+
+    /// Answers, frame by frame, the requests to the paths.
+    Routine serve(QList<std::pair<QString, QByteArray>> served)
+    {
+        for (;;) {
+            for (const FakeHttp::Exchange& exchange : std::as_const(platform.fakeHttp.requests)) {
+                for (const auto& [path, reply] : served) {
+                    if (!exchange.reply.isComplete() && exchange.url.contains(path))
+                        exchange.reply.complete({200, reply, {}});
+                }
+            }
+            co_await nextFrame();
         }
     }
 
@@ -99,7 +156,12 @@ public:
     {
         SCOPED_TRACE(std::string(wait.name) + ", " + nameOf(ending));
         ++visit;
-        runUntil([] { return toasts().isEmpty(); }, 10);
+        runUntil([] { return toasts().isEmpty() && banners().isEmpty(); }, 10);
+        signInSocially();
+        LocalPlayer::_paidgifts.clear();
+        const auto stopServing =
+            qScopeGuard([server = home.startRoutine(serve(wait.served))]() mutable { server.stop(); });
+        const QByteArray whole = wait.replyOfTheCase ? wait.replyOfTheCase(*this) : wait.reply;
         const qsizetype before = requestsFor(wait).size();
         wait.tap(*this);
         const QList<FakeHttp::Exchange> made = requestsFor(wait);
@@ -113,22 +175,26 @@ public:
         case Ending::Never: run(kLimit + wait.pause + 0.2); break;
         case Ending::Late:
             run(moment(random));
-            reply.complete({200, wait.reply, {}});
+            reply.complete({200, whole, {}});
             run(wait.pause + 0.2);
             break;
         case Ending::AfterTheLimit:
             run(kLimit + wait.pause + 0.2);
             EXPECT_FALSE(waiting());
-            reply.complete({200, wait.reply, {}});
+            reply.complete({200, whole, {}});
             run(0.2);
             break;
         case Ending::CutShort:
             run(moment(random));
-            reply.complete({200, wait.reply.left(wait.reply.size() / 2), {}});
+            reply.complete({200, whole.left(whole.size() / 2), {}});
             run(wait.pause + 0.2);
             break;
         }
         EXPECT_FALSE(waiting());
+        if (wait.showsReply) {
+            EXPECT_EQ(wait.showsReply(*this), ending == Ending::Late)
+                << "only a whole reply in time is shown";
+        }
 
         if (ending == Ending::Late && !wait.asksAfterAReply)
             return;
@@ -137,12 +203,14 @@ public:
         const QList<FakeHttp::Exchange> again = requestsFor(wait);
         ASSERT_GT(again.size(), asked) << "the next tap asked nothing";
         // Answered, so that the next case starts from a screen at rest.
-        again.last().reply.complete({200, wait.reply, {}});
+        again.last().reply.complete({200, whole, {}});
         run(wait.pause + 1.2);
     }
 
-    /// Counts the cases, so that each asks for a picture of its own.
+    /// Counts the cases, so that each has a reply of its own.
     int visit = 0;
+    QString number() const { return QString::number(visit); }
+    QString pictureAddress() const { return PictureLoader::socialPictureAddress(number()); }
     std::mt19937 random;
     GameRewards& rewards = spawn<GameRewards>();
     GiftCourier& courier = spawn<GiftCourier>();
@@ -152,6 +220,9 @@ public:
 TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
 {
     const auto boardLoads = [](EveryWait& game) { return !game.home.RankPanel.isDataLoaded; };
+    const auto loggingOut = [](EveryWait& game) {
+        return !game.hasToast("You are not connected to Internet");
+    };
     const QList<Wait> waits{
         {"weekly board", addressHas("userleaderboard/9/42"),
          [](EveryWait& game) { game.openBoard(0, false); }, boardLoads, board()},
@@ -180,14 +251,57 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
                     !game.hasToast("You're Not connected to Internet");
          },
          R"({"success":true})", 1},
-        {"logout", addressHas("usersession/42"),
+        {"friends list",
+         addressHas("me/friends"),
          [](EveryWait& game) {
-             game.home.OnUIButtonClick("settings");
-             game.home.SettingsPanel.OnUIButtonClick("loginpopup");
+             game.home.RankPanel.Display();
+             game.home.RankPanel.onIneerTabClick(0);
+             game.frame();
          },
-         [](EveryWait& game) { return !game.hasToast("You are not connected to Internet"); },
-         // Refused, so that the player stays signed in for the next tap.
-         R"({"success":false})"},
+         boardLoads,
+         EveryWait::kFriends,
+         0,
+         true,
+         {},
+         {},
+         {{"/socialleaderboard", board()}}},
+        // Each logout below is refused, so that the player stays signed in for the next tap.
+        {"logout", addressHas("usersession/42"), [](EveryWait& game) { game.logOut(); }, loggingOut,
+         kRefused},
+        {"logout's gift settling",
+         addressHas("giftpatch/77"),
+         [](EveryWait& game) {
+             PaidGifts owed;
+             owed.add("11", "77");
+             LocalPlayer::_paidgifts = owed.text();
+             game.logOut();
+             game.run(0.2);
+         },
+         loggingOut,
+         kRefused,
+         0,
+         true,
+         {},
+         {},
+         {{"usersession/42", R"({"success":true})"}, {"sendgift/9/11", kRefused}}},
+        {"logout's later upload", addressHas("usersession/42"),
+         [](EveryWait& game) {
+             game.logOut();
+             // Won while the first upload is on its way, so that another one must carry it.
+             LocalPlayer::addToBalance(10);
+             game.platform.fakeHttp.answer("usersession/42", R"({"success":true})");
+             game.run(0.2);
+         },
+         loggingOut, kRefused},
+        {"Google sign-out", addressHas("usersession/42"),
+         [](EveryWait& game) {
+             game.signInWithGoogle();
+             game.logOut();
+         },
+         [](EveryWait& /*game*/) { return !banners().contains("Please check your connection."); }, kRefused},
+        {"gift panel's friends", addressHas("me/friends"),
+         [](EveryWait& game) { game.home.GiftPanel.Display(); },
+         [](EveryWait& game) { return game.home.GiftPanel.loadingFriends.get(); }, EveryWait::kFriends},
         {"gift list", addressHas("sendgift/9/11"), [](EveryWait& game) { game.home.GiftPanel.Display(); },
          [](EveryWait& game) { return game.home.GiftPanel.loadingGifts.get(); },
          R"({"message":"","payload":[],"success":true})"},
@@ -195,17 +309,24 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
          addressHas("otherplayer/9/42"),
          [](EveryWait& game) { game.home.StatisticsPanel.Display(); },
          {},
-         R"({"message":"3","payload":{"id":42},"success":true})"},
+         {},
+         0,
+         true,
+         [](EveryWait& game) {
+             return game.home.StatisticsPanel.playerrank.get() == "Rank :" + game.number();
+         },
+         [](EveryWait& game) {
+             return QByteArray(R"({"message":")") + game.number().toUtf8() +
+                    R"(","payload":{"id":42},"success":true})";
+         }},
         {"picture",
          addressHas("/picture?type=large"),
-         [](EveryWait& game) {
-             PictureLoader::instance->request(
-                 PictureLoader::socialPictureAddress(QString::number(game.visit)));
-         },
+         [](EveryWait& game) { PictureLoader::instance->request(game.pictureAddress()); },
          {},
          picture(),
          0,
-         false},
+         false,
+         [](EveryWait& game) { return !PictureLoader::instance->picture(game.pictureAddress()).isEmpty(); }},
     };
 
     std::vector<std::pair<int, Ending>> cases;

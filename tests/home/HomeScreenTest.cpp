@@ -70,6 +70,22 @@ TEST_F(HomeScreen, AsksForARatingAtLevelTenAndThenAtEveryFifthThatItSees)
     EXPECT_EQ(platform.settings->text("Ratinglvl"), "30");
 }
 
+TEST_F(HomeScreen, WhatWaitsForTheWelcomeFollowsItsAnswerOnce)
+{
+    int followed = 0;
+    ASSERT_TRUE(home.loginPanel.isActive()) << "a fresh profile is welcomed";
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 0);
+    home.loginPanel.GuestLogin();
+    EXPECT_EQ(followed, 1);
+
+    home.afterWelcome([&followed] { ++followed; });
+    EXPECT_EQ(followed, 2) << "no welcome is up";
+    home.loginPanel.show();
+    home.loginPanel.hide();
+    EXPECT_EQ(followed, 2);
+}
+
 TEST_F(HomeScreen, OnlineEntriesNeedTheNetworkAndThenTheServer)
 {
     platform.fakeSockets.drop();
@@ -353,6 +369,24 @@ TEST_F(HomeScreen, ATournamentTakesItsExactAmountAndMarksTheLadder)
     EXPECT_FALSE(GameRewards::RewardsTaskVariable.Tab1);
 }
 
+TEST_F(HomeScreen, AJoinThatSucceedsOnceItsLobbyIsClosedLeavesTheRoom)
+{
+    LocalPlayer::setBalance(10'000'000);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    home.MultiplayerPanel.Hide();
+    receive(R"({"type":"join_static_room","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+
+    home.OnUIButtonClick("tournment");
+    home.TournmentPanel.OnTourmentBtnClick(1);
+    home.TournmentPanel.Hide();
+    receive(R"({"type":"join_tournment","success":true})");
+    EXPECT_EQ(sent("leave_room").size(), 1);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
 {
     PrivateRoomLogic& panel = home.privateRoomPanel;
@@ -368,6 +402,29 @@ TEST_F(HomeScreen, TheCreatorOfAPrivateRoomSeesItsCodeAndClosesItByLeaving)
     EXPECT_EQ(sent("leave_room_terminate").size(), 1);
 }
 
+// The room scene takes the player who created the room for its admin, whichever way it was created.
+TEST_F(HomeScreen, ACreatedRoomIsNotedAsThePlayersOwnUntilItIsClosed)
+{
+    PrivateRoomLogic& panel = home.privateRoomPanel;
+    home.OnUIButtonClick("privateroom");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":false,"room_name":"999999"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+    panel.onCreateBtnClick();
+    receive(R"({"type":"create_private_room","success":true,"room_name":"123456"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    receive(R"({"type":"join_private_room","success":true,"room_name":"room777777"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "123456");
+    panel.Onback();
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "");
+
+    LocalPlayer::_facebookID = "11";
+    LocalPlayer::setLoggedIn(true);
+    home.privateRoom.OnUIButtonClick("create");
+    receive(R"({"type":"create_private_room","success":true,"room_name":"11"})");
+    EXPECT_EQ(TAV_GameVar::createdPrivateRoom, "11");
+}
+
 TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
 {
     const QString invitation = R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room77"})";
@@ -376,7 +433,11 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     EXPECT_EQ(dialog(), "Your friend Mara invited you to a room, Join?");
     answer("yes");
     EXPECT_THAT(sent("join_private_room").join("").toStdString(), HasSubstr(R"("room_name":"room77")"));
-    run(30.1);
+    run(29.9);
+    EXPECT_THAT(sent("leave_room"), IsEmpty());
+    run(0.2);
+    // The server takes requests in turn and may yet seat the player, who is not coming.
+    EXPECT_EQ(sent("leave_room").size(), 1);
     receive(accepted);
     EXPECT_EQ(scene(), "");
 
@@ -385,6 +446,35 @@ TEST_F(HomeScreen, AnInvitationIsJoinedAsNamedAndGivenUpAfterThirtySeconds)
     receive(accepted);
     EXPECT_EQ(scene(), "MultiplayerScene3D");
     EXPECT_EQ(TAV_GameVar::joinedRoomIndex, 1);
+}
+
+TEST_F(HomeScreen, WhatTheServerMaySendAgainAndAgainOpensOneDialogAtATime)
+{
+    const struct {
+        const char* message;
+        const char* dialog;
+        const char* answer;
+    } cases[] = {
+        {R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room7"})",
+         "Your friend Mara invited you to a room, Join?", "no"},
+        {R"({"type":"join_static_room","success":false,"msg":"The room is full"})", "The room is full",
+         "yes"},
+        {R"({"type":"join_tournment","success":false,"msg":"Closed today"})", "Closed today", "yes"},
+    };
+    for (const auto& c : cases) {
+        for (int sent = 0; sent < 3; ++sent)
+            platform.fakeSockets.feed(c.message);
+        run(0.2);
+        EXPECT_EQ(GeneralFX::instance->dialogs.count(), 1) << c.dialog;
+        EXPECT_EQ(dialog(), c.dialog);
+
+        answer(c.answer);
+        EXPECT_EQ(GeneralFX::instance->dialogs.count(), 0) << c.dialog;
+        receive(c.message);
+        EXPECT_EQ(dialog(), c.dialog) << "once it is closed, the next one opens";
+        answer(c.answer);
+    }
+    EXPECT_THAT(sent("join_private_room"), IsEmpty());
 }
 
 TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEndsLater)
@@ -411,7 +501,39 @@ TEST_F(HomeScreen, TheOwnRowOfALeaderboardFollowsTheProfileThroughALoginThatEnds
     const RankElement& own = home.RankPanel.ownRow.at(0);
     EXPECT_EQ(own.playername, "Carol");
     EXPECT_EQ(own.playerbalance, "$ 250K");
-    EXPECT_EQ(own.playerrank, "#0");
+    EXPECT_EQ(own.playerrank, "");
+}
+
+TEST_F(HomeScreen, AProfileWithoutARecordJoinsNoRoomUntilItsRegistrationHasAnswered)
+{
+    LocalPlayer::setBalance(10'000'000);
+    LocalPlayer::_serverID.clear();
+    const auto tryToJoin = [this] {
+        home.OnUIButtonClick("tournment");
+        home.TournmentPanel.OnTourmentBtnClick(1);
+        home.TournmentPanel.Hide();
+        home.OnUIButtonClick("multiplayer");
+        listRooms(1);
+        home.MultiplayerPanel.RoomJoinClickBtn(0);
+        home.MultiplayerPanel.Hide();
+        home.OnUIButtonClick("privateroom");
+        const bool privateRoomsOpen = home.privateRoomPanel.isActive();
+        home.privateRoomPanel.Hide();
+        frame();
+        const QStringList requests = sent({});
+        return QStringList{requests.filter("join_static_room").join(""),
+                           requests.filter("join_tournment").join("")} +
+               QStringList(privateRoomsOpen ? 1 : 0, "private rooms");
+    };
+    EXPECT_EQ(tryToJoin(), QStringList({"", ""}));
+    EXPECT_THAT(toasts(), Contains("You are not connected to server,Please try again after few seconds"));
+    ASSERT_FALSE(platform.fakeHttp.requestsTo("usercreate").isEmpty());
+    platform.fakeHttp.answer("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    frame();
+    const QStringList joins = tryToJoin();
+    ASSERT_EQ(joins.size(), 3);
+    EXPECT_THAT(joins[0].toStdString(), HasSubstr(R"("player_id":"8")"));
+    EXPECT_THAT(joins[1].toStdString(), HasSubstr("tournment_"));
 }
 
 TEST_F(HomeScreen, TheLobbyRegistersAProfileWithoutARecordAndLeavesAnAccountItsName)

@@ -21,7 +21,9 @@ TEST(Connection, AFreshProfileRegistersOnceAndTheServerClosesTheSplash)
 TEST(Connection, WithTheServerDownTheGameOffersOfflinePlay)
 {
     PilotProcess game;
-    game.play("until 30 Please try restarting the app or you can play in offline mode now.");
+    // The offer waits for the first-run welcome, rather than being laid over it.
+    game.play("not until 9 Please try restarting\n await 20 guest\n tap guest\n"
+              " until 1 Please try restarting the app or you can play in offline mode now.");
     game.reachHome();
     game.play("tap singleplayer\n await 2 table0");
 }

@@ -80,6 +80,8 @@ PilotProcess::PilotProcess(Setup setup) : setup_(std::move(setup))
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("DISPLAY");
+    // Stored times carry the zone's offset.
+    environment.insert("TZ", "UTC");
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     start();

@@ -20,10 +20,10 @@ void resetGameVariables()
     using V = TAV_GameVar;
     clear(V::joinedRoomIndex, V::joinedUpperLimit, V::PlayerBalance, V::SingleplayerChips,
           V::isBackfromsingleplayer, V::isBackfromMultiplayer, V::isBackfromTournment,
-          V::isBackfromPrivateroom, V::isMaleVoice, V::colorindex, V::RounsinRowcount, V::GEtMaxBet,
-          V::Lastwin, V::playerChoosen, V::canShowAd, V::LoadStore, V::GiftRecievedNo, V::taskcompleteNo,
-          V::PlayerInfoSet, V::PlayerData, V::Splashfill, V::SplashText, V::LoadingFill, V::LoadingText,
-          V::RealtimeLoadingPercentage);
+          V::isBackfromPrivateroom, V::createdPrivateRoom, V::isMaleVoice, V::colorindex, V::RounsinRowcount,
+          V::GEtMaxBet, V::Lastwin, V::playerChoosen, V::canShowAd, V::LoadStore, V::GiftRecievedNo,
+          V::taskcompleteNo, V::PlayerInfoSet, V::PlayerData, V::Splashfill, V::SplashText, V::LoadingFill,
+          V::LoadingText, V::RealtimeLoadingPercentage);
     V::platform = "none";
     V::isDataReceived = false;
     V::IsLogActive = true;

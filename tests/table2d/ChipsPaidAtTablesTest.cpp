@@ -121,7 +121,8 @@ TEST_P(RefundAtAnOfflineTable, IsStoredAtOnceAndKeptThroughTheRound)
     frame();
     EXPECT_EQ(seat->ledger().balance(), 9'990);
     EXPECT_EQ(LocalPlayer::balance(), 9'990);
-    EXPECT_EQ(saved(platform), 9'990);
+    // With the stake that no cards have decided, which a game that ended now would give back.
+    EXPECT_EQ(saved(platform), 10'000);
 
     deal();
     ASSERT_TRUE(runUntil([this] { return betting->canPlaceBets.get(); }));
@@ -137,7 +138,7 @@ TEST_P(RefundAtARoom, IsStoredAtOnceAndReportedToTheServer)
     platform.fakeHttp.fail("creategift");
     frame();
     EXPECT_EQ(balanceOf(1), 9'900);
-    EXPECT_EQ(savedBalance(), 9'900);
+    EXPECT_EQ(savedBalance(), 10'000);
 
     // The server has not heard of the refund when the round ends, and is told of it.
     deal(kBankerWins);

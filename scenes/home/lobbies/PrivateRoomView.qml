@@ -130,6 +130,7 @@ WhileShown {
                     anchors { fill: parent; margins: 24 }
                     font.letterSpacing: 8
                     horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
                     size: 84
                     text: view.panel.CodeSharetext
                 }

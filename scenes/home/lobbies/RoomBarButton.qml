@@ -50,6 +50,7 @@ Tap {
         Title {
             width: parent.width
             color: bar.locked ? Theme.muted : Theme.brightGold
+            maximumLineCount: 1
             size: Theme.headingText
             text: bar.roomName
         }

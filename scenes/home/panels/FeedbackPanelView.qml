@@ -55,8 +55,10 @@ WhileShown {
             anchors { left: parent.left; right: parent.right; top: entry.bottom; bottom: parent.bottom; topMargin: 28 }
             emptyIcon: Icons.chat
             emptyText: "No messages yet. Tell us what you think."
+            failed: view.panel.failed
             loading: view.panel.loading
             model: view.panel.messages
+            onAskedAgain: view.panel.askAgain()
 
             delegate: ChatBubble {
                 width: chat.rowWidth

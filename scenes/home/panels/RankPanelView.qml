@@ -40,9 +40,11 @@ WhileShown {
             anchors { rightMargin: Theme.gap; bottomMargin: Theme.gap }
             emptyIcon: Icons.trophy
             emptyText: view.panel.showsFriends ? "Sign in to see your friends here" : "Nobody is on this board yet"
+            failed: view.panel.failed
             loading: !view.panel.isDataLoaded
             model: view.panel.rows
             spacing: 10
+            onAskedAgain: view.panel.askAgain()
 
             delegate: RankRow {
                 id: row

@@ -5,6 +5,7 @@
 #include "core/feedback/MoreGamesPop.h"
 #include "core/feedback/RatingPop.h"
 #include "core/feedback/Toast.h"
+#include "core/json/Record.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/Journal.h"
 #include "engine/Scenes.h"
@@ -77,13 +78,13 @@ void GeneralFX::StopClip(const QString& clipName)
 void GeneralFX::ShowToast(const QString& message, double duration)
 {
     platformLog("popup");
-    open<Toast>(toasts).startToast(message, duration);
+    open<Toast>(toasts).startToast(ShownText(message), duration);
 }
 
 ExitDialog& GeneralFX::openDialog(const QString& message, Callback onYesClicked, Callback onNoClicked)
 {
     auto& dialog = open<ExitDialog>(dialogs);
-    dialog.message = message;
+    dialog.message = ShownText(message);
     dialog.SetCallbacks(std::move(onYesClicked), std::move(onNoClicked));
     return dialog;
 }

@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+QString ShownText::cut(QString text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    text.truncate(longest);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
 namespace records {
 
 namespace {
@@ -32,6 +42,31 @@ QByteArray utf8Of(QAnyStringView text)
     });
 }
 
+/// Builds the document as the library does, but stops at the first list or object nested deeper than any
+/// message or stored record goes. Each level costs the library a value, so text of nothing but brackets,
+/// as long as the socket allows, would otherwise cost more than a gigabyte.
+class ShallowDocument : public nlohmann::detail::json_sax_dom_parser<Input> {
+public:
+    static constexpr std::size_t kDeepestNesting = 32;
+
+    explicit ShallowDocument(Input& document) : json_sax_dom_parser(document, /*allow_exceptions=*/false) {}
+
+    bool start_object(std::size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
+    bool end_object() { return shallower() && json_sax_dom_parser::end_object(); }
+    bool start_array(std::size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+    bool end_array() { return shallower() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool deeper() { return ++depth_ <= kDeepestNesting; }
+    bool shallower()
+    {
+        --depth_;
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+};
+
 } // namespace
 
 std::string_view takeName(std::string_view& names)
@@ -44,11 +79,13 @@ std::string_view takeName(std::string_view& names)
 
 bool parse(QAnyStringView text, const std::function<bool(const Input&)>& reader)
 {
-    // The library parses and frees without recursion, so no depth of nesting can exhaust the stack.
-    // Copying or printing a value does recurse: readers only ever take references.
+    // The library parses and frees without recursion, and the nesting is shallow besides: readers may
+    // recurse.
     const QByteArray bytes = utf8Of(text);
-    const Input document = Input::parse(bytes.cbegin(), bytes.cend(), nullptr, /*allow_exceptions=*/false);
-    return !document.is_discarded() && reader(document);
+    Input document;
+    ShallowDocument builder(document);
+    return Input::sax_parse(bytes.cbegin(), bytes.cend(), &builder) && !builder.is_errored() &&
+           reader(document);
 }
 
 bool isObject(const Input& in)
@@ -72,6 +109,18 @@ bool readScalar(const Input& in, QString& value)
     if (in.is_string())
         value = QString::fromStdString(in.get_ref<const std::string&>());
     return in.is_string();
+}
+
+bool readScalar(const Input& in, ShownText& value)
+{
+    if (!in.is_string())
+        return false;
+    // Only as many bytes are decoded as can make the characters kept, at three bytes each at most. A
+    // character that they cut short lies beyond those.
+    const std::string& text = in.get_ref<const std::string&>();
+    const std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
+    value = QString::fromUtf8(text.data(), qsizetype(end));
+    return true;
 }
 
 bool readScalar(const Input& in, bool& value)

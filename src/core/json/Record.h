@@ -41,6 +41,22 @@
         return Base::visitFields(visitor) && visitor(#__VA_ARGS__, __VA_ARGS__);                             \
     }
 
+/// Text that strangers write and the game shows: a name, a room's name, a figure that is sent as text, a
+/// message. Laying a text out takes time in proportion to its length, which they choose, so one is never
+/// longer than `kLongest` characters: it is cut as it is read or made.
+class ShownText : public QString {
+public:
+    static constexpr qsizetype kLongest = 2000;
+
+    ShownText() = default;
+    ShownText(const QString& text) : QString(cut(text, kLongest)) {}
+    ShownText(QString&& text) : QString(cut(std::move(text), kLongest)) {}
+    ShownText(const char* text) : ShownText(QString(text)) {}
+
+    /// The first `longest` UTF-16 units of the text at most, never one half of a surrogate pair.
+    static QString cut(QString text, qsizetype longest);
+};
+
 /// The plumbing of `toJson` and `fromJson`. Only Record.cpp sees the JSON library, which is slow to compile.
 namespace records {
 
@@ -62,6 +78,7 @@ bool isObject(const Input& in);
 const Input* findMember(const Input& in, std::string_view key);
 bool readElements(const Input& in, const std::function<bool(const Input&)>& reader);
 bool readScalar(const Input& in, QString& value);
+bool readScalar(const Input& in, ShownText& value);
 bool readScalar(const Input& in, bool& value);
 bool readScalar(const Input& in, int& value);
 bool readScalar(const Input& in, qint64& value);
@@ -146,7 +163,7 @@ void write(Output& out, const T& value)
 {
     if constexpr (std::is_enum_v<T>) {
         writeScalar(out, static_cast<int>(value));
-    } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, QString>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::derived_from<T, QString>) {
         writeScalar(out, value);
     } else if constexpr (List<T>) {
         beginList(out);

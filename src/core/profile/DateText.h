@@ -3,13 +3,20 @@
 #include <QDateTime>
 #include <QString>
 
-/// A local date and time as text, the same in every locale.
+/// A date and time as text, the same in every locale.
 namespace DateText {
 
-/// "2026-03-02T18:00:00".
+/// The local date and time with its offset from UTC, "2026-03-02T18:00:00+01:00", so that it names the same
+/// instant in every time zone.
 QString write(const QDateTime& time);
 
-/// Also reads "3/2/2026 6:00:00 PM", which a server may send. Any other text gives an invalid time.
+/// The local date and time alone, "2026-03-02T18:00:00": the form of the stamps that the server is sent and
+/// echoes. It names no instant, so it is never read back as one.
+QString writeWallTime(const QDateTime& time);
+
+/// Also reads a text without an offset as local time, "2026-03-02T18:00:00" or "3/2/2026 6:00:00 PM" (which a
+/// server may send); one in the hour that summer time skips reads as the clock showed it before the skip. Any
+/// other text gives an invalid time.
 QDateTime read(const QString& text);
 
 } // namespace DateText

@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 
+#include "core/HomeLink.h"
 #include "core/RewardLink.h"
 #include "core/profile/ProfileKeys.h"
 #include "core/profile/StoredText.h"
@@ -50,9 +51,18 @@ void LocalPlayer::SaveLocalPlayer()
 {
     if (!isInitialized)
         return;
+    // Whatever ends the game next, a kill included, it leaves the balance of its holder's choosing.
+    const Chips shown = _balance;
+    if (holder_)
+        setBalance(holder_->balanceToStore());
+    const StoredSettings::Entries entries = ProfileKeys::entries();
+    _balance = shown;
     StoredSettings& settings = *Platform::get().settings;
-    settings.setAll(ProfileKeys::entries());
+    settings.setAll(entries);
     settings.save();
+    // Whatever has changed is stored, and so it is shown: the header never lags behind a payment, a
+    // gift, a registration or a login.
+    HomeLink::get().showProfile();
 }
 
 void LocalPlayer::setBalance(Chips value)

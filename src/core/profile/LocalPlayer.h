@@ -15,6 +15,9 @@ public:
     /// Takes chips paid from outside its own play into its figure. Says whether it has also written them to
     /// the profile; if not, the profile takes them itself.
     virtual bool receive(Chips amount) = 0;
+    /// The balance that the game leaves if it ends now, which the profile stores. It may differ from the
+    /// figure shown, as at a table whose round is not yet paid.
+    virtual Chips balanceToStore() = 0;
 
 protected:
     ~ChipsHolder() = default;
@@ -30,9 +33,13 @@ public:
     static constexpr int kNoAvatar = -1;
     static constexpr int kSocialPicture = -2;
 
+    /// The longest display name that the player can choose; a name taken from a social account is cut to it.
+    static constexpr int kLongestName = 12;
+
     static void LoadLocalPlayer();
 
-    /// Does nothing before the load, so that a blank profile never replaces a stored one.
+    /// Does nothing before the load, so that a blank profile never replaces a stored one. What it stores
+    /// is then shown at once wherever the home screen shows it.
     static void SaveLocalPlayer();
 
     // No amount falls below 0, and no level below 1.

@@ -44,6 +44,8 @@ public:
     static inline bool isBackfromMultiplayer = false;
     static inline bool isBackfromTournment = false;
     static inline bool isBackfromPrivateroom = false;
+    /// The private room that this player last created, and is therefore the admin of; empty when none.
+    static inline QString createdPrivateRoom;
 
     // At a table.
     static inline bool isMaleVoice = false;

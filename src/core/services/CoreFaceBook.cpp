@@ -14,7 +14,7 @@ namespace {
 
 struct GraphFriend {
     QString id;
-    QString name;
+    ShownText name;
     RECORD(id, name)
 };
 
@@ -141,7 +141,8 @@ void CoreFaceBook::endLogin(bool loggedIn)
 
 void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
 {
-    const QString firstName = result.values.value("name").toString().section(' ', 0, 0);
+    const QString firstName =
+        ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
         return;
     // A reply that comes after its account was left would name the next one.

@@ -1,5 +1,6 @@
 #include "core/services/SigninSampleScript.h"
 
+#include "core/json/Record.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/services/AccountLookup.h"
 #include "core/services/SignedIn.h"
@@ -47,7 +48,7 @@ void SigninSampleScript::enter(const GoogleUser& user)
 {
     LocalPlayer::_imageURL = user.imageUrl;
     if (!user.displayName.isEmpty())
-        LocalPlayer::_name = user.displayName;
+        LocalPlayer::_name = ShownText::cut(user.displayName, LocalPlayer::kLongestName);
     SignedIn::enter({SignedIn::Account::Google, user.userId});
     AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();

@@ -175,7 +175,7 @@ void CoreSocket::SendPlayerInfo() const
     if (!IsConnectionOpen())
         return;
     ZoRequest::SetPlayerInfo record = playerInfo();
-    record.timestamp = DateText::write(GameTime::now());
+    record.timestamp = DateText::writeWallTime(GameTime::now());
     TAV_GameVar::LogString("core socket send info: " + record.timestamp);
     platformLog("core socket send info: 2 :" + record.timestamp);
     Send(record);

@@ -32,7 +32,7 @@ struct ServerPlayer {
     QString token;
     qint64 balance = 0;
     QString fb_id;
-    QString name;
+    ShownText name;
     qint64 level = 0;
     QString id;
     int avatar_id = 0;
@@ -40,7 +40,7 @@ struct ServerPlayer {
 };
 
 struct Room {
-    QString name;
+    ShownText name;
     qint64 min_bet = 0;
     qint64 max_bet = 0;
     qint64 max_players = 0;
@@ -51,9 +51,9 @@ struct Room {
 /// The answer to a request to join or create a room.
 struct SuccessMsgResponse : ZoServerBaseResponse {
     bool success = false;
-    QString msg;
+    ShownText msg;
     int room_index = 0;
-    QString room_name;
+    ShownText room_name;
     DERIVED_RECORD(ZoServerBaseResponse, success, msg, room_index, room_name)
 };
 
@@ -63,14 +63,14 @@ struct LobbyInfo : ZoServerBaseResponse {
 };
 
 struct RoomInviteResponse : ZoServerBaseResponse {
-    QString friend_name;
-    QString room_name;
-    QString room_pass;
+    ShownText friend_name;
+    ShownText room_name;
+    ShownText room_pass;
     DERIVED_RECORD(ZoServerBaseResponse, friend_name, room_name, room_pass)
 };
 
 struct TableInfo : ZoServerBaseResponse {
-    QString name;
+    ShownText name;
     qint64 min_bet = 0;
     qint64 max_bet = 0;
     QList<qint64> chips;

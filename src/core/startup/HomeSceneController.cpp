@@ -1,5 +1,6 @@
 #include "core/startup/HomeSceneController.h"
 
+#include "core/HomeLink.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
@@ -114,7 +115,12 @@ Routine HomeSceneController::CheckSplashStatus() const
     if (acknowledged_ || !isSplashUp())
         co_return;
     SplashLoadingHome::instance->CloseLoading();
-    GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork, [] {});
+    // The welcome is answered first; the notice then says how things stand by then.
+    HomeLink::get().afterWelcome([self = QPointer(this)] {
+        if (self && !self->acknowledged_)
+            GeneralFX::instance->ShowNonDestroyDialog(CoreSocket::CheckNetwork() ? kServerDown : kNoNetwork,
+                                                      [] {});
+    });
 }
 
 Routine HomeSceneController::CheckPlayerInfoSEt()

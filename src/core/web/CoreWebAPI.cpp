@@ -180,12 +180,14 @@ Routine CoreWebAPI::GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderbo
                               std::move(callBackSuccess));
 }
 
-Routine CoreWebAPI::FeedbackAllMessage()
+Routine CoreWebAPI::FeedbackAllMessage(std::function<void(bool read)> done)
 {
     platformLog("inside chat recv");
     chatlist.clear();
     const QString address = WebUrls::withId(urls.urlFeedbackChat, LocalPlayer::_serverID);
     const auto conversation = successful<FeedbackHeader>(co_await sendJson("GET", address));
+    if (done)
+        done(conversation.has_value());
     if (!conversation)
         co_return;
     platformLog("message list" + QString::number(conversation->payload.size()));

@@ -44,8 +44,8 @@ public:
     Routine GetFaceBookLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
     Routine GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
 
-    /// Empties `chatlist`, and fills it from the reply.
-    Routine FeedbackAllMessage();
+    /// Empties `chatlist`, and fills it from the reply. `done` says whether the conversation was read.
+    Routine FeedbackAllMessage(std::function<void(bool read)> done = {});
     /// `done` learns whether the server accepted the message.
     Routine SubmitFeekback(QString feedbackMessage, std::function<void(bool accepted)> done = {}) const;
 

@@ -10,7 +10,7 @@ inline constexpr char GameAppId[] = "9";
 /// The envelope of every reply of the web API.
 template <typename Payload>
 struct WebReplyHeader {
-    QString message;
+    ShownText message;
     Payload payload;
     bool success = false;
     /// Leaderboards and profiles only: when the leaderboard's week began.
@@ -20,14 +20,18 @@ struct WebReplyHeader {
 
 /// A row of a leaderboard, or another player's profile. Amounts and counts are decimal texts.
 struct DashboardPayload {
-    QString appid, balance, userstats, gameplayedOffline, gameplayedonline, gameplayedpractice;
+    QString appid;
+    ShownText balance;
+    QString userstats, gameplayedOffline, gameplayedonline, gameplayedpractice;
     qint64 id = 0;
-    QString level, login_count;
+    ShownText level;
+    QString login_count;
     /// The player's id on the social network.
     QString userid;
-    QString username, wins, avatar_id;
+    ShownText username, wins;
+    QString avatar_id;
     /// Tournament winnings.
-    QString multibalance;
+    ShownText multibalance;
     RECORD(appid, balance, userstats, gameplayedOffline, gameplayedonline, gameplayedpractice, id, level,
            login_count, userid, username, wins, avatar_id, multibalance)
 };
@@ -102,10 +106,10 @@ struct Gift {
 /// A gift or request that waits for the player.
 struct GiftsPayload {
     QString appid;
-    QString from_username;
+    ShownText from_username;
     QString giftfrom;
     qint64 giftid = 0;
-    QString giftname;
+    ShownText giftname;
     QString giftto;
     int gifttype = 0;
     RECORD(appid, from_username, giftfrom, giftid, giftname, giftto, gifttype)
@@ -115,8 +119,8 @@ struct GiftsPayload {
 struct FeedbackPayload {
     QString appid;
     QString userid;
-    QString name;
-    QString message;
+    ShownText name;
+    ShownText message;
     QString location;
     QString language;
     QString messagetype;

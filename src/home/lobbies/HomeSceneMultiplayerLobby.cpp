@@ -10,6 +10,7 @@
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/web/CoreWebAPI.h"
+#include "home/screen/Gates.h"
 #include "table/stage/layout/TableLook.h"
 
 #include <QJsonDocument>
@@ -133,7 +134,7 @@ void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& r
     TAV_GameVar::PlayerBalance = LocalPlayer::balance();
     tappedRecord_ = LocalPlayer::_serverID;
     LocalPlayer::holdChipsAt(this);
-    if (!passSocket())
+    if (!passSocket() || !Gates::passRegistration())
         return;
 
     CoreSocket::Send(
@@ -149,14 +150,15 @@ void HomeSceneMultiplayerLobby::OnJoinStaticRoom(const ZoResponse::SuccessMsgRes
         return;
     }
     LoadingScreen.CloseLoading();
-    GeneralFX::instance->ShowDialog(reply.msg, true, queuePlayerRecord);
+    showRefusal(reply.msg);
 }
 
 void HomeSceneMultiplayerLobby::loadScene()
 {
     if (!isLive())
-        return;
+        return leaveRoomNotEntered();
     if (!CoreSocket::CheckNetwork()) {
+        leaveRoomNotEntered();
         LoadingScreen.CloseLoading();
         GeneralFX::instance->ShowToast("Your Not connected to Internet", 2);
         return;

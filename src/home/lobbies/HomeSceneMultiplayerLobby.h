@@ -41,6 +41,7 @@ private:
     void onPause() override;
     /// A pause during a join puts back the balance of the tap, which must include what was paid since.
     bool receive(Chips amount) override;
+    Chips balanceToStore() override { return LocalPlayer::balance(); }
     /// Whether the profile still plays on the record that the tap's balance was taken from: an account
     /// restored since has chips of its own.
     bool isOnTappedRecord() const;

@@ -25,7 +25,7 @@ void HomeScenePrivateRoom::onStart()
 {
     using Self = HomeScenePrivateRoom;
     ServerResponseHandler::SubscribeResponse("join_private_room", this, &Self::onPrivateRoom);
-    ServerResponseHandler::SubscribeResponse("create_private_room", this, &Self::onPrivateRoom);
+    ServerResponseHandler::SubscribeResponse("create_private_room", this, &Self::onCreated);
     ServerResponseHandler::SubscribeResponse("invite_private_room", this, &Self::onInvitePrivateRoom);
 }
 
@@ -41,15 +41,17 @@ void HomeScenePrivateRoom::OnUIButtonClick(const QString& btnName)
 
 void HomeScenePrivateRoom::onInvitePrivateRoom(const ZoResponse::RoomInviteResponse& invitation)
 {
-    if (isEnteringATable())
+    if (isEnteringATable() || invitation_.isOpen())
         return;
-    GeneralFX::instance->ShowNonDestroyDialog(
+    invitation_.hold(GeneralFX::instance->ShowNonDestroyDialog(
         QString("Your friend %1 invited you to a room, Join?").arg(invitation.friend_name),
-        [this, room = invitation.room_name] { acceptInvitation(room); }, [] {});
+        [this, room = invitation.room_name] { acceptInvitation(room); }, [] {}));
 }
 
 void HomeScenePrivateRoom::acceptInvitation(const QString& roomName)
 {
+    if (!Gates::passRegistration())
+        return;
     GeneralFX::instance->ShowToast("Joining...", 2);
     awaitReply();
     CoreSocket::Send(ZoRequest::JoinPrivateRoom{.room_name = roomName});
@@ -63,6 +65,12 @@ void HomeScenePrivateRoom::awaitReply()
     timeOut_.stop();
     timeOut_ =
         startRoutine(PrivateRoomEntry::CheckLoadingScreen(LoadingScreen, [this] { awaitsReply_ = false; }));
+}
+
+void HomeScenePrivateRoom::onCreated(const ZoResponse::SuccessMsgResponse& reply)
+{
+    PrivateRoomEntry::noteCreated(reply);
+    onPrivateRoom(reply);
 }
 
 void HomeScenePrivateRoom::onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feedback/Popup.h"
 #include "core/startup/LoadingScreenbar.h"
 
 namespace ZoResponse {
@@ -26,7 +27,10 @@ private:
     void acceptInvitation(const QString& roomName);
     void awaitReply();
     void onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply);
+    void onCreated(const ZoResponse::SuccessMsgResponse& reply);
 
     bool awaitsReply_ = false;
     RoutineHandle timeOut_;
+    /// One invitation is asked about at a time; those that come while it is open are let pass.
+    PopupHandle invitation_;
 };

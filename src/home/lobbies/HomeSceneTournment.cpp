@@ -8,6 +8,7 @@
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "home/lobbies/TournamentTier.h"
+#include "home/screen/Gates.h"
 #include "rewards/ladder/GameRewards.h"
 
 namespace {
@@ -62,7 +63,7 @@ void HomeSceneTournment::OnTourmentBtnClick(int tableno)
         GeneralFX::instance->ShowToast("Sorry you do not have enough balance to join this table", 1);
         return;
     }
-    if (!passSocket())
+    if (!passSocket() || !Gates::passRegistration())
         return;
 
     TAV_GameVar::joinedUpperLimit = tier.amount;
@@ -80,12 +81,12 @@ void HomeSceneTournment::onJoinTournment(const ZoResponse::SuccessMsgResponse& r
     if (!reply.success) {
         LoadingScreen.CloseLoading();
         if (CoreSocket::instance->IsConnectionOpen())
-            GeneralFX::instance->ShowDialog(reply.msg, true, queuePlayerRecord);
+            showRefusal(reply.msg);
         return;
     }
     // A hidden panel loads nothing, and its flag would make the next room count as a tournament.
     if (!isLive())
-        return;
+        return leaveRoomNotEntered();
 
     queuePlayerRecord();
     TAV_GameVar::isBackfromTournment = true;

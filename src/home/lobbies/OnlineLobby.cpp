@@ -34,9 +34,20 @@ void OnlineLobby::queuePlayerRecord()
     CoreSocket::Send(CoreSocket::playerInfo());
 }
 
+void OnlineLobby::showRefusal(const QString& message)
+{
+    if (!refusal_.isOpen())
+        refusal_.hold(GeneralFX::instance->ShowDialog(message, true, queuePlayerRecord));
+}
+
 void OnlineLobby::reportTimeOut()
 {
     GeneralFX::instance->ShowToast("Sorry could not load game,please try again.", 2);
+}
+
+void OnlineLobby::leaveRoomNotEntered()
+{
+    CoreSocket::Send(ZoRequest::DynamicRequest{"leave_room"});
 }
 
 void OnlineLobby::watchLoading(double patienceSeconds)

@@ -3,6 +3,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
+#include "core/socket/ZoResponse.h"
 #include "engine/Scenes.h"
 #include "home/lobbies/OnlineLobby.h"
 #include "home/lobbies/TableScenes.h"
@@ -10,12 +11,19 @@
 
 bool PrivateRoomEntry::isConnected()
 {
-    return Gates::passNetwork() && OnlineLobby::passSocket();
+    return Gates::passNetwork() && OnlineLobby::passSocket() && Gates::passRegistration();
 }
 
 void PrivateRoomEntry::requestRoom(int roomIndex)
 {
     CoreSocket::Send(ZoRequest::CreatePrivateRoom{.chips = {100, 500, 2000, 5000}, .room_index = roomIndex});
+}
+
+void PrivateRoomEntry::noteCreated(const ZoResponse::SuccessMsgResponse& reply)
+{
+    // Whichever way the room was asked for: the server answers a create only to its creator.
+    if (reply.success && !reply.room_name.isEmpty())
+        TAV_GameVar::createdPrivateRoom = reply.room_name;
 }
 
 Routine PrivateRoomEntry::CheckLoadingScreen(LoadingScreenbar& screen, std::function<void()> onGiveUp)
@@ -25,6 +33,7 @@ Routine PrivateRoomEntry::CheckLoadingScreen(LoadingScreenbar& screen, std::func
         co_return;
     screen.hide();
     OnlineLobby::reportTimeOut();
+    OnlineLobby::leaveRoomNotEntered();
     onGiveUp();
 }
 

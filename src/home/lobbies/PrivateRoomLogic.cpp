@@ -41,6 +41,7 @@ void PrivateRoomLogic::onCreateBtnClick()
 
 void PrivateRoomLogic::onPrivateRoom(const ZoResponse::SuccessMsgResponse& reply)
 {
+    PrivateRoomEntry::noteCreated(reply);
     if (!isAccepted(reply, Creating))
         return;
     page = CodeShare;
@@ -95,6 +96,7 @@ void PrivateRoomLogic::Onback()
     if (page == CodeShare) {
         CoreSocket::Send(ZoRequest::DynamicRequest{"leave_room_terminate"});
         TAV_GameVar::isBackfromPrivateroom = false;
+        TAV_GameVar::createdPrivateRoom.clear();
     }
     Hide();
 }

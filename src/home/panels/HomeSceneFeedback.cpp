@@ -11,9 +11,6 @@ namespace {
 
 constexpr double kPollSeconds = 5;
 
-/// Laying out a text takes time in proportion to its length, which the server chooses.
-constexpr int kLongestShownMessage = 2000;
-
 } // namespace
 
 void HomeSceneFeedback::onShown()
@@ -22,14 +19,32 @@ void HomeSceneFeedback::onShown()
     sending_.clear();
     messages.clear();
     loading = true;
+    failed = false;
+    startRoutine(GetChatMessage());
+}
+
+void HomeSceneFeedback::askAgain()
+{
+    if (!failed)
+        return;
+    failed = false;
+    loading = true;
     startRoutine(GetChatMessage());
 }
 
 Routine HomeSceneFeedback::GetChatMessage()
 {
     for (;;) {
-        co_await CoreWebAPI::instance->FeedbackAllMessage();
+        bool read = false;
+        const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
+        co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
         co_await seconds(kPollSeconds);
+        if (!read) {
+            // What was shown stays, for it was true when it was read, and the next tap asks again.
+            failed = true;
+            loading = false;
+            co_return;
+        }
         setChatMessages();
     }
 }
@@ -43,7 +58,7 @@ void HomeSceneFeedback::setChatMessages()
 
     QList<ChatRow> rows;
     for (const FeedbackPayload& entry : chat) {
-        const QString message = entry.message.left(kLongestShownMessage);
+        const QString& message = entry.message;
         if (entry.messagetype == "1")
             rows.prepend({LocalPlayer::_name + ": " + message, true});
         else if (entry.messagetype == "2")

@@ -18,6 +18,9 @@ class HomeSceneFeedback : public HomePanel {
     /// The newest first.
     ROWS(ChatRow, messages)
     OBSERVABLE(bool, loading)
+    /// The last request for the conversation failed: the panel says so rather than showing an empty one,
+    /// and asks again only at the next tap on it.
+    OBSERVABLE(bool, failed)
     OBSERVABLE(QString, feedbackText)
 
 public:
@@ -27,6 +30,8 @@ public:
 
     Q_INVOKABLE void edit(const QString& text) { feedbackText = text; }
     Q_INVOKABLE void OnUIButtonClick(const QString& name);
+    /// Asks again at once for a conversation that could not be read.
+    Q_INVOKABLE void askAgain();
 
 private:
     static constexpr int kShortestMessage = 10;

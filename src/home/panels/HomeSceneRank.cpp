@@ -78,6 +78,7 @@ void HomeSceneRank::onIneerTabClick(int index)
     boardRoutine_.stop();
     showsFriends = index == 0;
     isDataLoaded = false;
+    failed = false;
     Playerinfo.clear();
     rows.clear();
     details.resetPlayerInfo();
@@ -92,16 +93,38 @@ void HomeSceneRank::showGlobalBoard()
     boardRoutine_ = startRoutine(loadGlobalBoard());
 }
 
+void HomeSceneRank::askAgain()
+{
+    if (failed)
+        onIneerTabClick(showsFriends ? 0 : 1);
+}
+
 Routine HomeSceneRank::loadGlobalBoard()
 {
-    const CoreWebAPI::OnLeaderboard onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    bool answered = false;
+    const CoreWebAPI::OnLeaderboard onReady = [this, &answered](const DashboardHeader& result) {
+        // A reply that says it failed is no board either.
+        answered = result.success;
+        if (answered)
+            OnRankingReady(result);
+    };
     boardAskedFor_ = LocalPlayer::_serverID;
     if (istournment)
         co_await CoreWebAPI::instance->TournmentLeaderboard(onReady);
     else
         co_await CoreWebAPI::instance->UpdateDashboard(onReady);
-    // A request that failed, was cut short or ran out of time leaves the board empty.
+    endLoading(answered);
+}
+
+void HomeSceneRank::endLoading(bool answered)
+{
+    // A request that failed, was cut short or ran out of time is told as such, and shows no rank.
+    failed = !answered;
     isDataLoaded = true;
+    if (failed && !showsFriends) {
+        ownRanks_[istournment ? 1 : 0] = 0;
+        fillOwnRow();
+    }
 }
 
 void HomeSceneRank::showFriendsBoard()
@@ -126,7 +149,7 @@ Routine HomeSceneRank::loadFriendsBoard()
 {
     const SocialResult result = co_await askForFriends(this);
     if (!QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray()) {
-        isDataLoaded = true;
+        endLoading(false);
         co_return;
     }
     QStringList ids;
@@ -134,12 +157,16 @@ Routine HomeSceneRank::loadFriendsBoard()
         ids << person.friendFacebookID;
     ids << LocalPlayer::_facebookID;
 
-    const CoreWebAPI::OnLeaderboard onReady = std::bind_front(&HomeSceneRank::OnRankingReady, this);
+    bool answered = false;
+    const CoreWebAPI::OnLeaderboard onReady = [this, &answered](const DashboardHeader& result) {
+        answered = true;
+        OnRankingReady(result);
+    };
     if (istournment)
         co_await CoreWebAPI::instance->GetTournmentSocialLeaderboard(ids, onReady);
     else
         co_await CoreWebAPI::instance->GetFaceBookLeaderboard(ids, onReady);
-    isDataLoaded = true;
+    endLoading(answered);
 }
 
 void HomeSceneRank::LoadAfterlogin(bool loggedIn)
@@ -181,7 +208,11 @@ void HomeSceneRank::fillOwnRow()
 {
     const int page = istournment ? 1 : 0;
     const int rank = rankedRecords_[page] == LocalPlayer::_serverID ? ownRanks_[page] : 0;
-    ownRow.assign({RankElement::of(localPlayer(), rank, {.tournament = istournment})});
+    RankElement own = RankElement::of(localPlayer(), rank, {.tournament = istournment});
+    // No rank read for this record, or one that places it nowhere: none is shown.
+    if (rank <= 0)
+        own.playerrank.clear();
+    ownRow.assign({own});
 }
 
 Routine HomeSceneRank::clickFirstplayer()

@@ -13,6 +13,9 @@ class HomeSceneRank : public HomePanel {
     OBSERVABLE(bool, istournment)
     OBSERVABLE(bool, showsFriends)
     OBSERVABLE(bool, isDataLoaded)
+    /// The board on show could not be read, which is not the same as a board that nobody is on: the
+    /// panel says so, and the next tap on it asks again.
+    OBSERVABLE(bool, failed)
     OBSERVABLE(QString, dayLeftText)
     OBSERVABLE(QString, timeLeftText)
     ROWS(RankElement, rows)
@@ -31,6 +34,8 @@ public:
     /// 0 is a page's board of friends and 1 its global one.
     Q_INVOKABLE void onIneerTabClick(int index);
     Q_INVOKABLE void OnPlayerInfoClick(int rank);
+    /// Asks again for a board that could not be read.
+    Q_INVOKABLE void askAgain();
     /// The own row follows the profile: a login's name and chips may come after its board has loaded.
     void fillOwnRow();
 
@@ -40,6 +45,8 @@ private:
     void showGlobalBoard();
     void showFriendsBoard();
     void OnRankingReady(const DashboardHeader& result);
+    /// Ends the loading of a board that no answer came for.
+    void endLoading(bool answered);
 
     Routine loadGlobalBoard();
     Routine loadFriendsBoard();

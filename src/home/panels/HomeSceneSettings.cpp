@@ -70,8 +70,14 @@ void HomeSceneSettings::UpdateSettingsUI()
     music = LocalPlayer::_ismusicenabled;
     notification = LocalPlayer::_notifications;
     fblogout = loggedIn ? "LOGOUT" : "LOGIN";
-    accountText = loggedIn ? "Signed in as " + LocalPlayer::_name : "You are playing as a guest";
+    showAccount();
     HomeLink::get().updateUI();
+}
+
+void HomeSceneSettings::showAccount()
+{
+    accountText =
+        LocalPlayer::isLoggedIn() ? "Signed in as " + LocalPlayer::_name : "You are playing as a guest";
 }
 
 void HomeSceneSettings::OnUIButtonClick(const QString& name)

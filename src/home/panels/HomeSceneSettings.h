@@ -24,6 +24,8 @@ public:
 
     /// Shows the profile's switches and login state, and refreshes the home header.
     void UpdateSettingsUI();
+    /// The login state alone, under the name that it is held by.
+    void showAccount();
 
     Q_INVOKABLE void OnUIButtonClick(const QString& name);
     Q_INVOKABLE void onFaceBookButtonClick();

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kLongestName = 12;
 constexpr double kLoginSeconds = 5;
 
 bool isValidName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= kLongestName && SharedExtensions::isAlphaNumeric(name);
+    return !name.isEmpty() && name.size() <= LocalPlayer::kLongestName &&
+           SharedExtensions::isAlphaNumeric(name);
 }
 
 int cellOf(int avatar)

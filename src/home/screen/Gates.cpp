@@ -4,6 +4,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
+#include "core/web/CoreWebAPI.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ bool Gates::passNetwork()
 bool Gates::passServer()
 {
     return pass(CoreSocket::instance->IsConnectionOpen(),
+                "You are not connected to server,Please try again after few seconds");
+}
+
+bool Gates::passRegistration()
+{
+    if (LocalPlayer::_serverID.isEmpty())
+        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->RigsterUser());
+    return pass(!LocalPlayer::_serverID.isEmpty(),
                 "You are not connected to server,Please try again after few seconds");
 }
 

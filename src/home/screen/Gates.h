@@ -7,6 +7,9 @@ namespace Gates {
 
 bool passNetwork();
 bool passServer();
+/// A profile that the server has no record of yet sits at no table: its bets and wins would reach no
+/// balance. Asks for the record, and says to try again.
+bool passRegistration();
 /// Offers the social login to a player who has none.
 bool passSocialLogin();
 

@@ -21,6 +21,9 @@ class ProfileCard : public Component {
 public:
     using Component::Component;
 
+    /// Shows the profile as it is now. A picture that is already shown is not asked for again.
+    void showFigures();
+    /// The same, and asks for the picture again, so that one whose download failed is tried once more.
     void refresh();
 
 private:

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-Chips RoomLedger::owed() const
-{
-    return saturatingAdd(saturatingAdd(open_.total(), carried_), unpaid_.total());
-}
-
 Settlement RoomLedger::decide(const RoundCards& cards)
 {
     finishPayout();

@@ -12,9 +12,6 @@ class RoomLedger : public SeatLedger {
 public:
     using SeatLedger::SeatLedger;
 
-    /// What the occupant is due if the room is lost now.
-    Chips owed() const;
-
     /// From here until finishPayout the seat is being paid.
     Settlement decide(const RoundCards& cards) override;
     bool isBeingPaid() const { return beingPaid_; }

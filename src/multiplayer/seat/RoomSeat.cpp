@@ -5,6 +5,7 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
 #include "multiplayer/seat/SeatingPlan.h"
+#include "multiplayer/social/PrivateRoom.h"
 #include "platform/Log.h"
 #include "table/common/BettingTable.h"
 
@@ -87,7 +88,10 @@ void RoomSeat::UpdatePlayerInfo(const ZoResponse::ServerPlayer& player)
 
 void RoomSeat::SetAdmintag(const QString& privateroomname)
 {
-    labels.Adminbox = isOccupied() && occupant.playerFBID == privateroomname;
+    const bool namedAfter = !occupant.playerFBID.isEmpty() && occupant.playerFBID == privateroomname;
+    labels.Adminbox =
+        isOccupied() &&
+        (namedAfter || (holdsLocalPlayer_ && PrivateRoom::isCreatedByLocalPlayer(privateroomname)));
 }
 
 void RoomSeat::vacate()
@@ -193,6 +197,11 @@ void RoomSeat::takeUnreportedPayments()
 bool RoomSeat::receive(Chips amount)
 {
     return keepsProfile() && TableSeat::receive(amount);
+}
+
+Chips RoomSeat::balanceToStore()
+{
+    return keepsProfile() ? TableSeat::balanceToStore() : LocalPlayer::balance();
 }
 
 void RoomSeat::onPause()

@@ -20,6 +20,7 @@ public:
     const QString& playerToken() const { return token_; }
     bool isOccupied() const { return !token_.isEmpty(); }
     bool isBot() const { return isBot_; }
+    bool holdsLocalPlayer() const { return holdsLocalPlayer_; }
 
     /// Seats a player, or brings the occupant up to date. A record without a token frees the seat.
     void SetBlockInfo(const ZoResponse::ServerPlayer& player);
@@ -46,6 +47,7 @@ public:
     /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
     /// bonus, from the player's next report.
     bool receive(Chips amount) override;
+    Chips balanceToStore() override;
 
 private:
     enum class Step { Decided, LevelAdvanced, Revealed, Paid };

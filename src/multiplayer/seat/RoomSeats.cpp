@@ -4,11 +4,12 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "multiplayer/RoomRules.h"
+#include "multiplayer/RoomTable.h"
 #include "multiplayer/seat/SeatingPlan.h"
 #include "platform/Log.h"
 #include "table/common/BettingTable.h"
 
-RoomSeats::RoomSeats(Component* parent, BettingTable& table, const RoomEvents& events)
+RoomSeats::RoomSeats(Component* parent, RoomTable& table, const RoomEvents& events)
     : Component(parent), table_(table), events_(events)
 {
 }
@@ -38,6 +39,7 @@ void RoomSeats::seatAll(const ZoResponse::TableInfo& info)
         if (seat->isOccupied())
             seat->SetBlockBets(SeatingPlan::stakesOf(seat->playerToken(), info));
     }
+    hasSeatedLocalPlayer_ = hasSeatedLocalPlayer_ || local().holdsLocalPlayer();
 }
 
 bool RoomSeats::seatJoiner(const ZoResponse::ServerPlayer& player)
@@ -79,8 +81,13 @@ void RoomSeats::ON_PLAYER_LEFT(const ZoResponse::PlayerLeft& message)
 void RoomSeats::ON_BACCARAT_BET(const ZoResponse::BaccaratBet& echo)
 {
     RoomSeat* seat = holding(echo.player.token);
-    if (const auto line = betLineNamed(echo.bet_name); seat && line)
-        seat->ON_BACCARAT_BET(echo.bet_value, *line);
+    const auto line = betLineNamed(echo.bet_name);
+    if (!seat || !line)
+        return;
+    const Chips stakedBefore = seat->ledger().totalBets();
+    seat->ON_BACCARAT_BET(echo.bet_value, *line);
+    if (seat->holdsLocalPlayer() && seat->ledger().totalBets() != stakedBefore)
+        table_.betEchoed(*line, echo.bet_value);
 }
 
 void RoomSeats::ON_BACCARAT_CLEAR(const ZoResponse::BaccaratClearBet& echo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/socket/ZoResponse.h"
+#include "multiplayer/RoomTable.h"
 #include "multiplayer/seat/RoomSeat.h"
 
 struct RoomEvents;
@@ -10,7 +11,7 @@ class RoomSeats : public Component {
     Q_OBJECT
 
 public:
-    RoomSeats(Component* parent, BettingTable& table, const RoomEvents& events);
+    RoomSeats(Component* parent, RoomTable& table, const RoomEvents& events);
 
     /// Makes the seats. The room does so when it is made.
     template <class Seat>
@@ -29,6 +30,8 @@ public:
 
     /// Lays the whole table out anew.
     void seatAll(const ZoResponse::TableInfo& info);
+    /// Whether the server's table has had the local player in it during this visit.
+    bool hasSeatedLocalPlayer() const { return hasSeatedLocalPlayer_; }
     /// False when the room is full or the player is here already.
     bool seatJoiner(const ZoResponse::ServerPlayer& player);
 
@@ -48,7 +51,8 @@ private:
     void ON_BACCARAT_CLEAR_ALL(const ZoResponse::BaccaratClearAllBet& echo);
     void onBalaceUpdate(const ZoResponse::RoundBalance& message);
 
-    BettingTable& table_;
+    RoomTable& table_;
     const RoomEvents& events_;
     QList<RoomSeat*> roomPlayers;
+    bool hasSeatedLocalPlayer_ = false;
 };

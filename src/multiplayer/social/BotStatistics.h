@@ -7,18 +7,18 @@ struct BotStatistics {
     static constexpr auto kNoFigure = "--";
     static constexpr auto kNotSent = "Unable to load";
 
-    QString tournamentplayed = kNoFigure;
-    QString multiplayerplayed = kNoFigure;
-    QString totalroundsplayed = kNoFigure;
-    QString totalbets = kNoFigure;
-    QString totalwins = kNoFigure;
-    QString winrate = kNoFigure;
-    QString rewardcompleted = kNoFigure;
-    QString badgesearned = kNoFigure;
-    QString rank = kNoFigure;
-    QString botname = kNotSent;
-    QString botBalance = kNotSent;
-    QString botLevel = kNotSent;
+    ShownText tournamentplayed = kNoFigure;
+    ShownText multiplayerplayed = kNoFigure;
+    ShownText totalroundsplayed = kNoFigure;
+    ShownText totalbets = kNoFigure;
+    ShownText totalwins = kNoFigure;
+    ShownText winrate = kNoFigure;
+    ShownText rewardcompleted = kNoFigure;
+    ShownText badgesearned = kNoFigure;
+    ShownText rank = kNoFigure;
+    ShownText botname = kNotSent;
+    ShownText botBalance = kNotSent;
+    ShownText botLevel = kNotSent;
     RECORD(tournamentplayed, multiplayerplayed, totalroundsplayed, totalbets, totalwins, winrate,
            rewardcompleted, badgesearned, rank, botname, botBalance, botLevel)
 };

@@ -2,6 +2,7 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "multiplayer/seat/RoomSeats.h"
@@ -19,9 +20,11 @@ void PrivateRoom::SetPrivateRoom(bool isPrivate, const QString& name)
     GameRewards::RewardsTaskVariable.Privateroom = true;
 }
 
-bool PrivateRoom::isAdmin() const
+bool PrivateRoom::isCreatedByLocalPlayer(const QString& roomName)
 {
-    return PrivateRoomName == LocalPlayer::_facebookID;
+    // A guest's room has a code of its own, which no social id can match.
+    return !roomName.isEmpty() &&
+           (roomName == TAV_GameVar::createdPrivateRoom || roomName == LocalPlayer::_facebookID);
 }
 
 void PrivateRoom::OnButtonClick(const QString& name)
@@ -36,8 +39,9 @@ void PrivateRoom::OnButtonClick(const QString& name)
 
 void PrivateRoom::showFriendList()
 {
-    if (!isPrivateRoom || !LocalPlayer::isLoggedIn())
+    if (!isPrivateRoom)
         return;
+    // A guest admin is told that there is nobody to invite, as an admin without friends here is.
     if (!isAdmin()) {
         GeneralFX::instance->ShowToast("Only Admin can invite players to the room!", 2);
     } else if (LocalPlayer::friends.isEmpty()) {

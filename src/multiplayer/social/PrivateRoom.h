@@ -45,9 +45,12 @@ public:
     void RemovePlayerfromInviteList(const QString& socialId);
     void refreshList();
 
+    /// Whether the local player created the room of that name, as this device saw it do, or as a server
+    /// that names a room after its creator's social id says.
+    static bool isCreatedByLocalPlayer(const QString& roomName);
+
 private:
-    /// The server names a private room after its creator's social id.
-    bool isAdmin() const;
+    bool isAdmin() const { return isPrivateRoom && isCreatedByLocalPlayer(PrivateRoomName); }
     void showFriendList();
     Routine reloadFriends();
 

@@ -15,8 +15,19 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 
 ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 {
-    return GeneralFX::instance->ShowNonDestroyDialog(lossText(notice),
-                                                     [this, notice] { refundAndLeave(notice.request); });
+    ExitDialog& dialog = GeneralFX::instance->ShowNonDestroyDialog(
+        lossText(notice), [this, notice] { refundAndLeave(notice.request); });
+    lossNotices_.append({&dialog, notice});
+    return dialog;
+}
+
+void RoomExit::onFrame(double /*dt*/)
+{
+    // The room may play on under a notice, as when only the device's network is away, and settle the
+    // stakes that it names: it names what its OK pays.
+    lossNotices_.removeIf([](const OpenNotice& open) { return !open.dialog || !open.dialog->isActive(); });
+    for (const OpenNotice& open : std::as_const(lossNotices_))
+        open.dialog->message = lossText(open.notice);
 }
 
 QString RoomExit::lossText(const LossNotice& notice) const

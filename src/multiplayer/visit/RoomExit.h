@@ -14,7 +14,8 @@ class RoomExit : public Component {
 public:
     RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules);
 
-    /// Says that the room is lost. The dialog's OK pays and leaves.
+    /// Says that the room is lost, and what it owes as long as the dialog is open. Its OK pays that and
+    /// leaves.
     ExitDialog& showLoss(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();
@@ -23,10 +24,17 @@ public:
     void leave(const char* request);
 
 private:
+    struct OpenNotice {
+        QPointer<ExitDialog> dialog;
+        LossNotice notice;
+    };
+
+    void onFrame(double dt) override;
     QString lossText(const LossNotice& notice) const;
     void refundAndLeave(const char* request);
 
     const RoomSeats& seats_;
     const RoomRules& rules_;
     bool leaving_ = false;
+    QList<OpenNotice> lossNotices_;
 };

@@ -7,6 +7,7 @@
 #include "engine/GameTime.h"
 #include "multiplayer/RoomClock.h"
 #include "multiplayer/RoomTable.h"
+#include "multiplayer/seat/RoomSeats.h"
 #include "multiplayer/visit/RoomExit.h"
 #include "platform/Log.h"
 
@@ -16,12 +17,15 @@ constexpr double kTableLoadSeconds = 60;
 constexpr double kPauseAfterNoticeSeconds = 5;
 constexpr int kSlowLagMs = 3000;
 constexpr int kSlowStampsToLeave = 4;
+/// Stamps whose echo has not come are forgotten beyond so many: a server that drops them would
+/// otherwise let the list grow for the whole visit.
+constexpr qsizetype kMostStampsOnTheirWay = 64;
 
 } // namespace
 
-RoomWatchdogs::RoomWatchdogs(Component* parent, const RoomTable& table, RoomClock& clock, RoomExit& exit,
-                             const RoomRules& rules)
-    : Component(parent), table_(table), clock_(clock), exit_(exit), rules_(rules)
+RoomWatchdogs::RoomWatchdogs(Component* parent, const RoomTable& table, const RoomSeats& seats,
+                             RoomClock& clock, RoomExit& exit, const RoomRules& rules)
+    : Component(parent), table_(table), seats_(seats), clock_(clock), exit_(exit), rules_(rules)
 {
 }
 
@@ -42,8 +46,10 @@ Routine RoomWatchdogs::CallTableinfo()
     platformLog("table_info called at +" + DateText::write(GameTime::now()));
     co_await seconds(kTableLoadSeconds);
     // A round since the request has answered it, even if a pause has covered the table again since then:
-    // that pause's own request is the one to wait for.
-    if (table_.isLoading() && table_.roundsSeen() == roundsBefore)
+    // that pause's own request is the one to wait for. Rounds without the table's information leave the
+    // player watching them from no seat, which is no table either.
+    const bool noRound = table_.isLoading() && table_.roundsSeen() == roundsBefore;
+    if (noRound || !seats_.hasSeatedLocalPlayer())
         showOnce(rules_.tableNotLoaded, tableNotLoadedNotice_);
 }
 
@@ -85,13 +91,26 @@ void RoomWatchdogs::OnGameOver()
     showOnce(rules_.roomClosed, roomClosedNotice_);
 }
 
+QString RoomWatchdogs::stampToSend()
+{
+    SentStamp stamp{DateText::writeWallTime(GameTime::now()), GameTime::realElapsed()};
+    if (sentStamps_.size() >= kMostStampsOnTheirWay)
+        sentStamps_.removeFirst();
+    sentStamps_.append(stamp);
+    return stamp.text;
+}
+
 void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
 {
     platformLog("Time Stamp ::" + toJson(message));
-    const QDateTime sent = DateText::read(message.timestamp);
-    if (!sent.isValid())
+    // The server echoes in order, so the first stamp of that text is the one, and any before it has been
+    // lost. A text that was not sent from here tells nothing.
+    const auto echoed = std::ranges::find(sentStamps_, message.timestamp, &SentStamp::text);
+    if (echoed == sentStamps_.end())
         return;
-    if (sent.msecsTo(GameTime::now()) < kSlowLagMs) {
+    const double lagSeconds = GameTime::realElapsed() - echoed->sentAt;
+    sentStamps_.erase(sentStamps_.begin(), echoed + 1);
+    if (lagSeconds * 1000 < kSlowLagMs) {
         SlowTimeCount = 0;
         return;
     }

@@ -6,6 +6,7 @@
 
 class RoomClock;
 class RoomExit;
+class RoomSeats;
 class RoomTable;
 namespace ZoResponse {
 struct TimeStamp;
@@ -14,12 +15,16 @@ struct TimeStamp;
 /// Notices that the room is lost, or too slow to play in. It never reconnects: that is for the lobbies.
 class RoomWatchdogs : public Component {
 public:
-    RoomWatchdogs(Component* parent, const RoomTable& table, RoomClock& clock, RoomExit& exit,
-                  const RoomRules& rules);
+    RoomWatchdogs(Component* parent, const RoomTable& table, const RoomSeats& seats, RoomClock& clock,
+                  RoomExit& exit, const RoomRules& rules);
 
-    /// Asks for the table information, and gives up if no round follows within a minute.
+    /// Asks for the table information, and gives up if no round follows within a minute, or if the
+    /// player has not been seated by then.
     Routine CallTableinfo();
     void PlayerRemovedformserver();
+    /// The time stamp for a player record that leaves now. The server echoes it, and the lag is measured
+    /// from this moment on a clock that never jumps, as the device's date and time can.
+    QString stampToSend();
 
 private:
     void onStart() override;
@@ -33,10 +38,18 @@ private:
     void stopClockAndShowOnce(const LossNotice& notice, PopupHandle& own);
 
     const RoomTable& table_;
+    const RoomSeats& seats_;
     RoomClock& clock_;
     RoomExit& exit_;
     const RoomRules& rules_;
     int SlowTimeCount = 0;
+
+    /// Stamps on their way, the oldest first, and the real time at which each left.
+    struct SentStamp {
+        QString text;
+        double sentAt = 0;
+    };
+    QList<SentStamp> sentStamps_;
 
     // Each cause's own notice.
     PopupHandle tableNotLoadedNotice_;

@@ -49,11 +49,17 @@ void GiftCourier::ask(const PlayerFriend& giver)
     TAV_GameVar::LogString("gift ask count :" + QString::number(LocalPlayer::dailyaskgiftcount));
 }
 
-bool GiftCourier::credit(const QString& giftId, const QString& amount)
+bool GiftCourier::canPay(const QString& amount)
 {
-    const Chips chips = StoredText::read<qint64>(amount).value_or(0);
+    return StoredText::read<qint64>(amount).value_or(0) > 0 && LocalPlayer::balance() < kMostChips;
+}
+
+Chips GiftCourier::credit(const QString& giftId, const QString& amount)
+{
+    const Chips room = kMostChips - LocalPlayer::balance();
+    const Chips chips = std::min(StoredText::read<qint64>(amount).value_or(0), room);
     if (chips <= 0 || isSettled(giftId) || isBacklogged())
-        return false;
+        return 0;
     credited_.insert(giftId);
     PaidGifts gifts = paid();
     gifts.add(LocalPlayer::_facebookID, giftId, chips);
@@ -61,7 +67,7 @@ bool GiftCourier::credit(const QString& giftId, const QString& amount)
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::payAndStore(chips);
     emit balanceChanged();
-    return true;
+    return chips;
 }
 
 bool GiftCourier::isBacklogged() const

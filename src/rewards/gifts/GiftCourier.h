@@ -28,11 +28,16 @@ public:
     void send(const PlayerFriend& receiver, Chips amount);
     void ask(const PlayerFriend& giver);
 
-    /// Returns whether it paid: only a positive whole amount does, and only once for each gift, even after
-    /// a restart. The gift's id is stored with the chips until the server is known to have taken the gift.
-    /// Should the server refuse every request of this device to take it, and then list the account's
-    /// gifts without it, another device of the account has been paid it, and the chips are taken back.
-    bool credit(const QString& giftId, const QString& amount);
+    /// Whether a gift of this amount would pay now: it is a positive whole number of chips, and the balance
+    /// is not yet as large as it can be.
+    static bool canPay(const QString& amount);
+
+    /// Returns the chips that it paid, 0 if none: only a positive whole amount pays, no more than the balance
+    /// can still hold, and only once for each gift, even after a restart. The gift's id is stored with the
+    /// chips until the server is known to have taken the gift. Should the server refuse every request of
+    /// this device to take it, and then list the account's gifts without it, another device of the account
+    /// has been paid it, and the chips are taken back.
+    Chips credit(const QString& giftId, const QString& amount);
 
     /// Whether so many of the signed-in account's paid gifts wait for the server that no other may be
     /// credited to it yet. Another account's do not count.

@@ -23,7 +23,8 @@ ReceivedGiftRow rowOf(const GiftsPayload& gift)
             .socialId = gift.giftfrom,
             .amount = gift.giftname,
             .amountText = gift.giftname == "0" ? QString("Has requested chips") : '$' + gift.giftname,
-            .isRequest = gift.gifttype == Gift::kRequest};
+            .isRequest = gift.gifttype == Gift::kRequest,
+            .payable = gift.gifttype != Gift::kRequest && GiftCourier::canPay(gift.giftname)};
 }
 
 } // namespace
@@ -101,13 +102,18 @@ void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QStrin
 {
     playButtonClick();
     TAV_GameVar::LogString("collect " + amount);
+    // Such a gift is not offered, and stays on the server's list.
+    if (!GiftCourier::canPay(amount))
+        return;
     if (GiftCourier::instance->isBacklogged()) {
         // The gift stays listed, to be collected once the server has taken the gifts paid before it.
         GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
         return;
     }
-    if (GiftCourier::instance->credit(giftId, amount))
-        GeneralFX::instance->ShowDialog("You have recieved \n$" + amount + " Chips", true, [] {});
+    // The chips that the balance could take, which are fewer than the gift's near the largest balance.
+    if (const Chips paid = GiftCourier::instance->credit(giftId, amount); paid > 0)
+        GeneralFX::instance->ShowDialog("You have recieved \n$" + QString::number(paid) + " Chips", true,
+                                        [] {});
     startRoutine(RefershList(giftId));
 }
 
@@ -189,8 +195,7 @@ Routine HomeSceneGift::RefershList(QString giftId)
     co_await takeOffList(giftId);
     co_await seconds(0.4);
     co_await RecievedGiftDisplay();
-    badgeWatch_.stop();
-    badgeWatch_ = startRoutine(checkedAndsetGiftBling());
+    HomeLink::get().watchGifts();
 }
 
 RoutineHandle HomeSceneGift::takeOffList(const QString& giftId)

@@ -22,6 +22,8 @@ struct ReceivedGiftRow {
     FIELD(QString, amount)
     FIELD(QString, amountText)
     FIELD(bool, isRequest)
+    /// A gift of chips whose amount can be paid, which alone is offered to be collected.
+    FIELD(bool, payable)
 };
 
 /// One of the amounts that can be sent.
@@ -56,7 +58,8 @@ public:
 public:
     explicit HomeSceneGift(Component* parent);
 
-    /// Keeps `waitingCount` up to date until the player is found logged out.
+    /// Keeps `waitingCount` up to date until the player is found logged out. The home screen runs it, for
+    /// the badge is on the home screen's button and outlives this panel.
     Routine checkedAndsetGiftBling();
 
     void Display() override;
@@ -72,8 +75,9 @@ public:
     Q_INVOKABLE void OnSendButtonClickInRecieve(const QString& senderId, const QString& senderName,
                                                 const QString& giftId);
 
-private:
     void showBalance();
+
+private:
     void requestFriends();
     void HandleFriendsResult(const SocialResult& result);
     void chooseFriend(const QString& friendId, const QString& friendName);
@@ -83,6 +87,4 @@ private:
     Routine RecievedGiftDisplay();
     Routine RefershList(QString giftId);
     RoutineHandle takeOffList(const QString& giftId);
-
-    RoutineHandle badgeWatch_;
 };

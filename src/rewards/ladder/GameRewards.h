@@ -40,6 +40,7 @@ public:
     QMap<int, Chips> RewardValues;
 
 private:
+    void onPause() override;
     void onQuit() override;
 
     static void OnRankingReady();

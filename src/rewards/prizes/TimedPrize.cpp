@@ -10,9 +10,21 @@ namespace {
 constexpr double kFewestMysteryHours = 4;
 constexpr double kMostMysteryHours = 13;
 
-Deadline hoursAfter(const QString& stamp, double hours)
+/// When the prize was last paid. A stamp later than now, from a clock that was set back, counts as now, and
+/// is set to it so that the prize is due one interval later, however far the clock went back.
+QDateTime paidAt(QString& stamp)
 {
-    return Deadline(DateText::read(stamp).addMSecs(qRound64(hours * 3'600'000)));
+    const QDateTime now = GameTime::now();
+    const QDateTime paid = DateText::read(stamp);
+    if (!paid.isValid() || paid <= now)
+        return paid;
+    stamp = DateText::write(now);
+    return now;
+}
+
+Deadline hoursAfter(QString& stamp, double hours)
+{
+    return Deadline(paidAt(stamp).addMSecs(qRound64(hours * 3'600'000)));
 }
 
 } // namespace
@@ -24,7 +36,7 @@ Deadline TimedPrize::bonus(double hours)
 
 Deadline TimedPrize::wheel()
 {
-    return Deadline(DateText::read(LocalPlayer::_spinwheeltime).addDays(1));
+    return hoursAfter(LocalPlayer::_spinwheeltime, 24);
 }
 
 Deadline TimedPrize::mystery()

@@ -2,7 +2,8 @@
 
 #include "rewards/Deadline.h"
 
-/// When each of the home screen's free prizes is next due, by its stamp in the profile.
+/// When each of the home screen's free prizes is next due, by its stamp in the profile: one interval of real
+/// time after it was paid. A stamp later than now, on a clock that was set back, becomes now.
 namespace TimedPrize {
 
 Deadline bonus(double hours);

@@ -59,7 +59,18 @@ void onTaskComplete(int index)
 
 Deadline TaskDay::end()
 {
-    return Deadline(DateText::read(LocalPlayer::_dailytasktime).addDays(1));
+    const QDateTime now = GameTime::now();
+    QDateTime start = DateText::read(LocalPlayer::_dailytasktime);
+    if (start.isValid() && start > now) {
+        start = now.date().startOfDay();
+        LocalPlayer::_dailytasktime = DateText::write(start);
+    }
+    // In the zone that it began in, the day ends at the calendar's next midnight, after 23 or 25 hours on the
+    // days that summer time begins or ends. After a move to another zone it began at another hour, and lasts
+    // 24 hours.
+    if (start.isValid() && start == start.date().startOfDay())
+        return Deadline(start.date().addDays(1).startOfDay());
+    return Deadline(start.addSecs(24 * 3600));
 }
 
 DailyCounters TaskDay::counters()

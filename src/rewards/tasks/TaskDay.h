@@ -6,7 +6,8 @@
 /// The day of tasks that the profile holds. Nothing here saves it.
 namespace TaskDay {
 
-/// The midnight at which the day is over.
+/// The midnight at which the day is over. A day that begins later than now, on a clock that was set back,
+/// becomes today.
 Deadline end();
 
 DailyCounters counters();

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kCollectSpeed = 4;
-constexpr ChipModel kLowChip;
 
 void chime(const Payee& payee)
 {
@@ -23,9 +22,10 @@ Routine DealerPayout::LostChipsAnimation(const Payee* payee)
     for (const LineAmount& loss : losses) {
         const LineKey spot = lineKey(loss.line, payee->spotSeat());
         platformLog("lose animation called for player for line :" + spot);
+        const ChipModel chip{table_.chips().GetChipObject(loss.amount)};
         table_.felt.clearPile(spot);
-        co_await table_.felt.MoveObject(spot, collectionPlace(), kLowChip, kCollectSpeed);
-        table_.felt.SetLineBet(collectionPlace(), {table_.chips().GetChipObject(loss.amount)});
+        co_await table_.felt.MoveObject(spot, collectionPlace(), chip, kCollectSpeed);
+        table_.felt.SetLineBet(collectionPlace(), chip);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "table/common/BettingTable.h"
 
 namespace {
-constexpr ChipModel kLowChip;
 constexpr double kPauseBeforeOtherSeats = 0.4;
 } // namespace
 
@@ -13,8 +12,10 @@ void FlatPayout::LostChipsAnimation(const Payee* payee)
 {
     for (const LineAmount& loss : payee->settlement().losingBets) {
         const LineKey spot = lineKey(loss.line, payee->spotSeat());
+        // The chip that leaves is the one that lay there.
+        const ChipModel chip{table_.chips().GetChipObject(loss.amount)};
         table_.felt.clearPile(spot);
-        table_.felt.PlaceChipAtLine(spot, trayPlace(), kLowChip, rules_.loseAnimationSpeed);
+        table_.felt.PlaceChipAtLine(spot, trayPlace(), chip, rules_.loseAnimationSpeed);
     }
 }
 
@@ -45,11 +46,12 @@ Routine FlatPayout::PostoPlayer(Payee* payee)
     const ChipPlace home = seatPlace(payee->homeSeat());
     for (const LineAmount& win : wins) {
         const LineKey spot = lineKey(win.line, payee->spotSeat());
+        const ChipModel chip{table_.chips().GetChipObject(payee->settlement().stakes.stakeOn(win.line))};
         table_.felt.clearPile(spot);
         if (rules_.oneByOne)
-            co_await table_.felt.MoveObject(spot, home, kLowChip, rules_.winAnimationSpeed);
+            co_await table_.felt.MoveObject(spot, home, chip, rules_.winAnimationSpeed);
         else
-            table_.felt.PlaceChipAtLine(spot, home, kLowChip, rules_.winAnimationSpeed);
+            table_.felt.PlaceChipAtLine(spot, home, chip, rules_.winAnimationSpeed);
         payee->credit(win.line);
         if (payee->isAudible())
             GeneralFX::instance->PlayClip(rules_.chime);

@@ -9,6 +9,18 @@
 #include "table/common/BettingTable.h"
 #include "table/common/PlayerRecords.h"
 
+namespace {
+
+void storeWithRecords()
+{
+    if (GameRewards::instance)
+        GameRewards::instance->SaveRewardData();
+    else
+        LocalPlayer::SaveLocalPlayer();
+}
+
+} // namespace
+
 TableSeat::TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules)
     : Component(parent), table_(table), index_(index), rules_(rules)
 {
@@ -86,8 +98,11 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
     table_.SetBetHistory(settlement_.stakes);
     // Booked as the cards decide them, so a player who leaves before the next round keeps them in the
     // counters, and the ledger decides each stake only once.
-    if (keepsRecords() && settlement_.stakes.total() > 0)
+    if (keepsRecords() && settlement_.stakes.total() > 0) {
         PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
+        // Stored at once, so that even a game that is killed now ends the round as the cards fall.
+        storeWithRecords();
+    }
 }
 
 void TableSeat::UpdateLevelProgress()
@@ -147,13 +162,30 @@ void TableSeat::countWinnings()
 
 void TableSeat::payBeforeLeaving()
 {
+    endVisit(true);
+}
+
+void TableSeat::onQuit()
+{
+    endVisit(false);
+}
+
+void TableSeat::endVisit(bool forfeitsOpenStakes)
+{
     if (!keepsRecords())
         return;
+    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
     for (const LineAmount& win : settlement_.winningBets)
         credit(win.line);
     if (!settlement_.stakes.isEmpty())
         countWinnings();
-    GameRewards::instance->SaveRewardData();
+    storeWithRecords();
+}
+
+Chips TableSeat::balanceToStore()
+{
+    const Chips balance = ledger().balance();
+    return hasLeft_ ? balance : saturatingAdd(balance, ledger().owed());
 }
 
 bool TableSeat::receive(Chips amount)

@@ -41,15 +41,21 @@ public:
     /// Counts the round's winnings in the records, once a round however often it is asked.
     void countWinnings();
     /// The player is leaving: the winnings that the cards have decided are paid and counted now, and
-    /// the profile is saved, so none is lost with the payout that would have shown them.
+    /// the profile is saved, so none is lost with the payout that would have shown them. The stakes that
+    /// no cards have decided are forfeited.
     void payBeforeLeaving();
 
     /// Chips paid from outside the table, such as a refund, join the local seat's balance.
     bool receive(Chips amount) override;
+    /// The game may end at any moment without a way out of the table: the cards' winnings are the
+    /// player's, and the stakes that no cards have decided go back, until the player leaves.
+    Chips balanceToStore() override;
 
     SeatNumber spotSeat() const override { return index_; }
     SeatNumber homeSeat() const override { return index_; }
     const Settlement& settlement() const override { return settlement_; }
+    /// The cards of the round that the seat settled last.
+    const RoundCards& cards() const { return cards_; }
     bool isAudible() const override;
 
     Occupant occupant;
@@ -57,6 +63,7 @@ public:
 protected:
     void onFrame(double dt) override;
     void onPause() override { publishBalance(); }
+    void onQuit() override;
 
     /// Writes the local seat's balance to the profile.
     virtual void publishBalance();
@@ -70,10 +77,13 @@ protected:
 private:
     void countStake(Chips change);
     void lightSpots();
+    /// Pays and counts the winnings that the cards have decided, and saves.
+    void endVisit(bool forfeitsOpenStakes);
 
     SeatNumber index_;
     SeatRules rules_;
     RoundCards cards_;
     Settlement settlement_;
     bool winningsCounted_ = false;
+    bool hasLeft_ = false;
 };

@@ -18,6 +18,11 @@ Chips SeatLedger::takeBack(BetLine line)
     return amount;
 }
 
+Chips SeatLedger::owed() const
+{
+    return saturatingAdd(saturatingAdd(open_.total(), carried_), unpaid_.total());
+}
+
 Settlement SeatLedger::decide(const RoundCards& cards)
 {
     Settlement settlement = settle(cards, std::exchange(open_, {}));

@@ -19,6 +19,9 @@ public:
     Chips totalBets() const { return saturatingAdd(open_.total(), decidedTotal_); }
     /// The winnings paid so far this round.
     Chips totalWins() const { return totalWins_; }
+    /// The round's chips that are still on the table: open stakes, a carried bonus stake and the unpaid
+    /// winnings. They are the occupant's if the round ends without being played out.
+    Chips owed() const;
 
     /// False, and no change, unless the amount is above 0 and the balance covers it.
     bool stake(BetLine line, Chips amount);

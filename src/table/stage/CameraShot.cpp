@@ -35,7 +35,7 @@ float focalLengthFor(QSizeF screen)
 CameraPose CameraPose::of(CameraViews view)
 {
     switch (view) {
-    case CameraViews::BetView: return lookingAt({0, 0, 99}, 62, 111, 1);
+    case CameraViews::BetView: return lookingAt({0, 0, 99}, 62, 118, 1);
     case CameraViews::CardView: return lookingAt({0, 8, 28}, 42, 105, 0);
     case CameraViews::AnimationView:
     case CameraViews::undefined: break;

@@ -29,6 +29,18 @@ struct Sample : Envelope {
     DERIVED_RECORD(Envelope, seat, open, suit, largest, stakes, chips)
 };
 
+struct Sent {
+    QString name;
+    QString token;
+    RECORD(name, token)
+};
+
+struct Shown {
+    ShownText name;
+    QString token;
+    RECORD(name, token)
+};
+
 std::string rewritten(const QByteArray& text)
 {
     const auto record = fromJson<Sample>(text);
@@ -49,7 +61,7 @@ TEST(Record, MissingNullAndUnknownKeysLeaveTheDefaults)
                                  R"("largest":{"spot":"","amount":0},"stakes":[],"chips":[]})";
     EXPECT_EQ(rewritten("{}"), defaults);
     EXPECT_EQ(rewritten(R"({"type":null,"largest":null,"Seat":1,"other":[{}]})"), defaults);
-    EXPECT_EQ(rewritten("{\"other\":" + QByteArray(200'000, '[') + QByteArray(200'000, ']') + "}"), defaults);
+    EXPECT_EQ(rewritten("{\"other\":" + QByteArray(30, '[') + QByteArray(30, ']') + "}"), defaults);
 }
 
 TEST(Record, RefusesWhatDoesNotFit)
@@ -60,7 +72,17 @@ TEST(Record, RefusesWhatDoesNotFit)
           R"({"suit":256})", R"({"largest":[]})", R"({"stakes":{}})",
           R"({"stakes":[{"amount":9223372036854775808}]})", R"({"chips":[1,null]})"})
         EXPECT_EQ(rewritten(text), "refused") << text;
-    EXPECT_EQ(rewritten(QByteArray(200'000, '[')), "refused");
+}
+
+TEST(Record, RefusesNestingDeeperThanAnyMessageGoesBeforeBuildingIt)
+{
+    // A level costs the reader some 80 bytes; the socket lets a message of 16 MiB through.
+    for (const QByteArray& text :
+         {QByteArray(16 << 20, '['), "{\"other\":" + QByteArray(33, '[') + QByteArray(33, ']') + "}",
+          "{\"stakes\":[" + QByteArray(40, '{').replace("{", "{\"a\":") + "1" + QByteArray(40, '}') + "]}"}) {
+        EXPECT_EQ(rewritten(text), "refused") << text.left(60).toStdString();
+        EXPECT_EQ(toJson(fromStoredJson<Sample>(text)), toJson(Sample{}));
+    }
 }
 
 TEST(Record, AStoredRecordLosesOnlyTheValuesThatDoNotFit)
@@ -86,3 +108,30 @@ TEST(Record, AStoredRecordLosesOnlyTheValuesThatDoNotFit)
 }
 
 } // namespace
+
+TEST(Record, AShownTextIsCutToItsLengthWithoutSplittingACharacter)
+{
+    constexpr qsizetype kLongest = ShownText::kLongest;
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // two UTF-16 units, four UTF-8 bytes
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");     // one unit, three bytes
+    const QString longToken(kLongest * 2, 't');
+    const struct {
+        const char* name;
+        QString sent;
+        QString kept;
+    } cases[] = {
+        {"at the length", QString(kLongest, 'a'), QString(kLongest, 'a')},
+        {"longer", QString(kLongest * 5000, 'a') + "b", QString(kLongest, 'a')},
+        {"a pair across the end", QString(kLongest - 1, 'a') + clef + "b", QString(kLongest - 1, 'a')},
+        {"a pair at the end", QString(kLongest - 2, 'a') + clef + "b", QString(kLongest - 2, 'a') + clef},
+        {"three bytes each", "a" + QString(kLongest + 9, euro[0]), "a" + QString(kLongest - 1, euro[0])},
+        {"line breaks kept", "Ada\nLovelace", "Ada\nLovelace"},
+    };
+    for (const auto& c : cases) {
+        const auto read = fromJson<Shown>(toJson(Sent{c.sent, longToken}));
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->name, c.kept) << c.name;
+        EXPECT_EQ(read->token, longToken) << c.name << ": only shown texts are cut";
+        EXPECT_EQ(ShownText(c.sent), c.kept) << c.name;
+    }
+}

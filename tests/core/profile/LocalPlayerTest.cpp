@@ -35,9 +35,9 @@ TEST_F(Profile, IsStoredUnder69KeysInTheirOwnForms)
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
         {"_paidgifts", ""},
-        {"_lastBouns", "2026-03-01T18:00:00"},
-        {"_mystrytime", "2026-03-02T06:00:00"},
-        {"_spinwheeltime", "2026-03-01T00:00:00"},
+        {"_lastBouns", "2026-03-01T18:00:00+00:00"},
+        {"_mystrytime", "2026-03-02T06:00:00+00:00"},
+        {"_spinwheeltime", "2026-03-01T00:00:00+00:00"},
     };
     for (const QString& key : expected.keys())
         EXPECT_EQ(settings.saved.value(key), expected[key]) << qPrintable(key);
@@ -83,7 +83,7 @@ TEST_F(Profile, AnUnreadableEntryTakesItsDefaultAndTheOthersAreKept)
                                            {"_sounds", "True"},
                                            {"_ismusicenabled", "False"},
                                            {"chipstackstate", 1},
-                                           {"_lastBouns", "2026-03-01T18:00:00"},
+                                           {"_lastBouns", "2026-03-01T18:00:00+00:00"},
                                            {"_fbLoginState", "False"},
                                            {"_name", "Ann"}};
     for (const QString& key : expected.keys())
@@ -152,6 +152,8 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
                 P::setBalance(balance += amount);
             return holds;
         }
+        Chips onTable = 0;
+        Chips balanceToStore() override { return P::balance() + onTable; }
     };
     struct Rewards : RewardLink {
         void SaveRewardData() override
@@ -171,6 +173,12 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
     EXPECT_EQ(seat.balance, 5'000);
     EXPECT_EQ(settings.savedText("_balance"), "5000");
     EXPECT_EQ(settings.savedText("_rewarddata"), "stored");
+    // The holder says what a game that ended now would leave, and the figure shown stays its own.
+    seat.onTable = 300;
+    P::SaveLocalPlayer();
+    EXPECT_EQ(settings.savedText("_balance"), "5300");
+    EXPECT_EQ(P::balance(), 5'000);
+    seat.onTable = 0;
 
     seat.holds = false;
     P::payAndStore(1'000);

@@ -4,6 +4,8 @@
 #include "core/profile/PlayerStatistics.h"
 #include "support/GameTest.h"
 
+#include <ctime>
+
 using namespace SharedExtensions;
 
 TEST(NumberLabels, AreExactForEverySize)
@@ -42,12 +44,43 @@ TEST(Names, MayHoldOnlyPlainLettersAndDigits)
         EXPECT_FALSE(isAlphaNumeric(name)) << name;
 }
 
-TEST(DateTexts, AreReadInBothFormsAndWrittenInOne)
+TEST(DateTexts, NameOneInstantInEveryZoneAndReadTextsWithoutAnOffsetAsLocalTime)
 {
-    for (const char* text : {"2026-03-02T18:00:00", "3/2/2026 6:00:00 PM"})
-        EXPECT_EQ(DateText::write(DateText::read(text)), "2026-03-02T18:00:00");
-    for (const char* text : {"", "soon", "2026-13-45T00:00:00"})
+    const auto moveTo = [](const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    };
+    moveTo("Europe/Berlin");
+    const struct {
+        const char* text;
+        const char* instant;
+    } reads[] = {
+        {"2026-03-02T18:00:00-05:00", "2026-03-02T23:00:00Z"},
+        {"2026-03-02T18:00:00Z", "2026-03-02T18:00:00Z"},
+        {"2026-03-02T18:00:00", "2026-03-02T17:00:00Z"},
+        {"3/2/2026 6:00:00 PM", "2026-03-02T17:00:00Z"},
+        // The hour that summer time skips, as the clock showed it before the skip; the repeated hour, its
+        // later instant.
+        {"2026-03-29T02:30:00", "2026-03-29T01:30:00Z"},
+        {"3/29/2026 2:30:00 AM", "2026-03-29T01:30:00Z"},
+        {"2026-10-25T02:30:00", "2026-10-25T01:30:00Z"},
+    };
+    for (const auto& [text, instant] : reads)
+        EXPECT_EQ(DateText::read(text).toUTC(), QDateTime::fromString(instant, Qt::ISODate)) << text;
+    for (const char* text : {"", "soon", "2026-13-45T00:00:00", "2026-03-02T18:00:00+99:00", "3/2/2026 6 PM"})
         EXPECT_FALSE(DateText::read(text).isValid()) << text;
+
+    const QDateTime evening = QDateTime::fromString("2026-03-02T23:00:00Z", Qt::ISODate);
+    const std::pair<const char*, const char*> writes[] = {{"UTC", "2026-03-02T23:00:00+00:00"},
+                                                          {"America/New_York", "2026-03-02T18:00:00-05:00"},
+                                                          {"Asia/Kolkata", "2026-03-03T04:30:00+05:30"}};
+    for (const auto& [zone, text] : writes) {
+        moveTo(zone);
+        EXPECT_EQ(DateText::write(evening), text);
+        moveTo("Asia/Tokyo");
+        EXPECT_EQ(DateText::read(text), evening) << text;
+    }
+    moveTo("UTC");
 }
 
 TEST(Statistics, SaturateInsteadOfOverflowing)

@@ -16,9 +16,9 @@ struct LocalReminders : GameTest {
 
 TEST_F(LocalReminders, TheEveningReminderIsTheOnlyOneAndNeverInThePast)
 {
-    const std::pair<QString, QString> cases[] = {{"2026-03-02T18:00:00", "2026-03-02T19:10:00"},
-                                                 {"2026-03-02T19:10:00", "2026-03-02T19:10:00"},
-                                                 {"2026-03-31T19:10:01", "2026-04-01T19:10:00"}};
+    const std::pair<QString, QString> cases[] = {{"2026-03-02T18:00:00", "2026-03-02T19:10:00+00:00"},
+                                                 {"2026-03-02T19:10:00", "2026-03-02T19:10:00+00:00"},
+                                                 {"2026-03-31T19:10:01", "2026-04-01T19:10:00+00:00"}};
     for (const auto& [now, fireTime] : cases) {
         clock.set(DateText::read(now));
         services.reminders.RescheduleAllNotification();
@@ -29,7 +29,7 @@ TEST_F(LocalReminders, TheEveningReminderIsTheOnlyOneAndNeverInThePast)
 TEST_F(LocalReminders, AOneOffJoinsTheEveningReminderUntilAllAreCancelled)
 {
     services.reminders.SendCustomeNotification(10, 0, "Tasks are waiting");
-    EXPECT_THAT(fireTimes(), testing::ElementsAre("2026-03-02T19:10:00", "2026-03-03T10:00:00"));
+    EXPECT_THAT(fireTimes(), testing::ElementsAre("2026-03-02T19:10:00+00:00", "2026-03-03T10:00:00+00:00"));
 
     platform.fakeNotifications.displayed = 1;
     services.reminders.CancleNotification();

@@ -112,6 +112,28 @@ TEST_F(SignIn, ALoginLinksTheProfileAndTakesTheFirstName)
     EXPECT_FALSE(P::isLoginscreen);
 }
 
+TEST_F(SignIn, AnAccountsNameIsCutToTheLengthThatAPlayerMayChooseAndAFriendsToWhatIsShown)
+{
+    logIn();
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Bartholomew-Alexander Smith"})");
+    EXPECT_EQ(P::_name, "Bartholomew-");
+
+    services.facebook.GetPrivateFriendData();
+    const QString longName(3 * ShownText::kLongest, 'f');
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath,
+                               QString(R"({"data": [{"id": "2", "name": "%1"}]})").arg(longName));
+    ASSERT_EQ(P::friends.size(), 1);
+    EXPECT_EQ(P::friends[0].friendName, longName.left(ShownText::kLongest));
+
+    // The twelfth character would be half of one that takes two.
+    services.facebook.LogoutFacebook();
+    reply(kUpload, kAccepted);
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(
+        GoogleUser{"9", "Abcdefghijk" + QString::fromUtf8("\xF0\x9F\x98\x80") + " Lee", ""});
+    EXPECT_EQ(P::_name, "Abcdefghijk");
+}
+
 TEST_F(SignIn, ARefusedOrFailedSignInChangesNothing)
 {
     const auto before = ProfileKeys::entries();

@@ -1,3 +1,4 @@
+#include "core/HomeLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
@@ -72,6 +73,23 @@ TEST_F(ConnectionKeeper, OffersOfflinePlayAfterSixSeconds)
                         "Please try restarting the app or you can play in offline mode now.");
     EXPECT_FALSE(splash.isActive());
     EXPECT_TRUE(platform.fakeHttp.requests.isEmpty());
+}
+
+TEST_F(ConnectionKeeper, TheOfferOfOfflinePlayWaitsForTheWelcomeToBeAnswered)
+{
+    struct Welcome : HomeLink {
+        void afterWelcome(std::function<void()> then) override { answered = std::move(then); }
+        std::function<void()> answered;
+    } welcome;
+    takeServerDown();
+    enterHome();
+    run(20);
+    EXPECT_FALSE(splash.isActive());
+    EXPECT_EQ(dialog(), "");
+
+    ASSERT_TRUE(welcome.answered);
+    welcome.answered();
+    EXPECT_TRUE(dialog().startsWith("Sorry we were unable to connect to game server."));
 }
 
 TEST_F(ConnectionKeeper, WaitsForTheNetworkAndThenReconnects)

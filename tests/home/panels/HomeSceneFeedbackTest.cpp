@@ -93,3 +93,32 @@ TEST_F(FeedbackChat, TheConversationShowsBothSidesNewestFirst)
 }
 
 } // namespace
+
+namespace {
+
+// With the server gone, a player who has messages is not told that there are none, nor are the messages
+// shown before taken away.
+TEST_F(FeedbackChat, AConversationThatCannotBeReadSaysSoAndKeepsWhatWasShown)
+{
+    panel.askAgain();
+    EXPECT_EQ(http.requestsTo("feedbackhistory").size(), 1) << "asked again unfailed";
+    http.fail("feedbackhistory");
+    run(5.1);
+    EXPECT_TRUE(panel.failed);
+    EXPECT_FALSE(panel.loading);
+
+    panel.askAgain();
+    EXPECT_TRUE(panel.loading);
+    http.answer("feedbackhistory",
+                R"({"success": true, "payload": [{"messagetype": "2", "message": "Hi"}]})");
+    run(5.1);
+    EXPECT_FALSE(panel.failed);
+    EXPECT_EQ(panel.messages.count(), 1);
+
+    http.answer("feedbackhistory", R"({"success": false})");
+    run(5.1);
+    EXPECT_TRUE(panel.failed);
+    EXPECT_EQ(panel.messages.count(), 1);
+}
+
+} // namespace

@@ -52,7 +52,7 @@ public:
 
 TEST_F(Leaderboards, DrawsTheWeeklyBoardWithTheOwnRowAndTheCountdown)
 {
-    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#0|Al|LEVEL : 1|$ 10K"));
+    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("|Al|LEVEL : 1|$ 10K"));
     serve("userleaderboard/9/2");
     EXPECT_THAT(textsOf(panel.rows), ElementsAre("#1|Isolde|LEVEL : 4|$ 1.5M", "#2|Al|LEVEL : 1|$ 0",
                                                  "#3||LEVEL : |$ 0", "#4|Wren|LEVEL : |$ 0"));
@@ -90,7 +90,7 @@ TEST_F(Leaderboards, ALateReplyOfAnotherBoardIsNeverShown)
     run(2.1);
     EXPECT_EQ(panel.rows.at(0).playerbalance, "$ 20");
     EXPECT_EQ(panel.details.otherPlayerBalance.get(), "$20");
-    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("#0|Al|LEVEL : 1|$ 0"));
+    EXPECT_THAT(textsOf(panel.ownRow), ElementsAre("|Al|LEVEL : 1|$ 0"));
 }
 
 TEST_F(Leaderboards, ARankThatCannotBeReadCostsOnlyTheRank)
@@ -103,7 +103,7 @@ TEST_F(Leaderboards, ARankThatCannotBeReadCostsOnlyTheRank)
         serve(page == 0 ? "userleaderboard/9/2" : "tournleaderboard/9/2", message);
         EXPECT_TRUE(panel.isDataLoaded);
         EXPECT_EQ(panel.rows.count(), 4);
-        EXPECT_EQ(panel.ownRow.at(0).playerrank, "#0");
+        EXPECT_EQ(panel.ownRow.at(0).playerrank, "");
     }
 }
 
@@ -212,6 +212,40 @@ TEST_F(Leaderboards, EveryEndingOfABoardsRequestEndsTheLoadingEmptyAndTheNextTap
             run(0.1);
             EXPECT_EQ(panel.rows.count(), 4);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A board that cannot be read is not one that nobody is on: no rows, no rank, and the next tap asks again.
+TEST_F(Leaderboards, ABoardThatCannotBeReadSaysSoAndIsAskedForAgainAtTheNextTap)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+        {"network error", [this] { platform.fakeHttp.fail("userleaderboard/9/2"); }},
+        {"refused", [this] { platform.fakeHttp.answer("userleaderboard/9/2", R"({"success":false})", 500); }},
+        {"not a board", [this] { platform.fakeHttp.answer("userleaderboard/9/2", "<html>"); }},
+    };
+    for (const auto& [name, fail] : failures) {
+        SCOPED_TRACE(name);
+        panel.askAgain();
+        EXPECT_EQ(platform.fakeHttp.requestsTo("userleaderboard/9/2").size(), 1) << "asked again unfailed";
+        fail();
+        frame();
+        EXPECT_TRUE(panel.isDataLoaded);
+        EXPECT_TRUE(panel.failed);
+        EXPECT_TRUE(panel.rows.isEmpty());
+        EXPECT_EQ(panel.ownRow.at(0).playerrank, "");
+
+        panel.askAgain();
+        EXPECT_FALSE(panel.failed);
+        EXPECT_FALSE(panel.isDataLoaded);
+        serve("userleaderboard/9/2");
+        EXPECT_FALSE(panel.failed);
+        EXPECT_EQ(panel.ownRow.at(0).playerrank, "#7");
+        platform.fakeHttp.requests.clear();
+        panel.onTabClick(0);
     }
 }
 

@@ -123,4 +123,103 @@ TEST_F(DesktopHttpTest, ASlowReplyThatKeepsComingOutlastsTheTimeLimit)
     EXPECT_EQ(reply.body, "abcdefghijkl");
 }
 
+TEST_F(DesktopHttpTest, TheGameEndsARequestAfterTwentySecondsOfSilenceButNotOneWhoseReplyKeepsComing)
+{
+    // The game's own limit, in real time: a byte a second keeps a reply going past it.
+    const auto slow = http->get(url("slow"));
+    QTcpSocket& trickle = server.accept();
+    LoopbackServer::readUntil(trickle, "\r\n\r\n");
+    trickle.write("HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    const auto silent = http->get(url("silent"));
+    server.accept();
+
+    qint64 silentEnded = -1;
+    for (int second = 0; second < 23; ++second) {
+        waitUntil([&] {
+            if (silentEnded < 0 && silent.isComplete())
+                silentEnded = clock.elapsed();
+            return clock.elapsed() >= 1'000 * (second + 1);
+        });
+        trickle.write("x");
+        trickle.flush();
+    }
+    // Qt's timers may fire a little early.
+    EXPECT_GE(silentEnded, 19'000) << "ended before the limit";
+    EXPECT_LT(silentEnded, 22'000) << "still waiting after the limit";
+    EXPECT_TRUE(replyTo(silent).isNetworkError());
+    const HttpReply reply = replyTo(slow);
+    EXPECT_TRUE(reply.isSuccess()) << reply.error.toStdString();
+    EXPECT_EQ(reply.body, QByteArray(23, 'x'));
+}
+
+TEST_F(DesktopHttpTest, ARequestWhoseReplyTricklesInEndsAtTheOverallLimitAsANetworkError)
+{
+    // A byte now and then keeps the silence limit from ever running out.
+    DesktopHttp quick(std::chrono::milliseconds(500), std::chrono::milliseconds(1500));
+    QElapsedTimer clock;
+    clock.start();
+    const auto logout = quick.send({url("usersession/7"), "PATCH", "{}", true});
+    QTcpSocket& client = server.accept();
+    LoopbackServer::readUntil(client, "{}");
+    client.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+    while (!logout.isComplete() && clock.elapsed() < 10'000) {
+        QElapsedTimer pause;
+        pause.start();
+        waitUntil([&] { return pause.elapsed() >= 200 || logout.isComplete(); });
+        client.write(" ");
+        client.flush();
+    }
+    const HttpReply reply = replyTo(logout);
+    EXPECT_TRUE(reply.isNetworkError());
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), 10'000);
+}
+
+TEST_F(DesktopHttpTest, AReplyLongerThanTheBoundIsCutAsANetworkErrorWithoutBeingHeldWhole)
+{
+    constexpr qsizetype kBound = 64 << 10;
+    DesktopHttp bounded(Http::kTimeLimit, Http::kOverallTimeLimit, kBound);
+    const QByteArray whole(kBound, 'x');
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {"at the bound", "HTTP/1.1 200 OK\r\nContent-Length: 65536\r\n\r\n" + whole, true},
+        {"one byte past it", "HTTP/1.1 200 OK\r\nContent-Length: 65537\r\n\r\n" + whole + "x", false},
+        {"said to be huge", "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n" + whole, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto board = bounded.get(url("userleaderboard/9/7"));
+        serve("\r\n\r\n", each.answer);
+        const HttpReply reply = replyTo(board);
+        EXPECT_EQ(reply.isSuccess(), each.isTaken) << reply.error.toStdString();
+        EXPECT_EQ(reply.body.size(), each.isTaken ? kBound : 0);
+    }
+
+    // A reply without a length that never ends: the server writes as fast as the game reads.
+    constexpr qint64 kServerGivesUpAt = qint64{64} << 20;
+    const auto picture = bounded.get(url("picture"));
+    QTcpSocket& client = server.accept();
+    LoopbackServer::readUntil(client, "\r\n\r\n");
+    client.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    const QByteArray chunk(kBound, 'y');
+    qint64 written = 0;
+    waitUntil([&] {
+        while (client.bytesToWrite() < kBound && written < kServerGivesUpAt) {
+            client.write(chunk);
+            written += chunk.size();
+        }
+        if (written >= kServerGivesUpAt)
+            client.disconnectFromHost();
+        return picture.isComplete();
+    });
+    EXPECT_TRUE(picture.value().isNetworkError());
+    EXPECT_LT(written, kServerGivesUpAt);
+}
+
 } // namespace

@@ -378,14 +378,38 @@ TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBe
     EXPECT_TRUE(http.requests.isEmpty());
 }
 
-TEST_F(GiftTest, OnlyAPositiveWholeAmountIsCredited)
+TEST_F(GiftTest, OnlyAGiftOfAPositiveWholeAmountIsOfferedAndAnyOtherIsLeftOnTheServer)
 {
-    const QStringList amounts{"-500", "0", "2.5", "1e3", "lots", "", "99999999999999999999"};
+    const QStringList amounts{"-500", "0", "2.5", "1e3", "lots", "", "99999999999999999999", "2500"};
+    QList<GiftsPayload> gifts;
     for (int id = 0; id < amounts.size(); ++id)
+        gifts.append(chips(id, amounts[id]));
+    gifts.append({.giftid = 99, .giftname = "0", .gifttype = Gift::kRequest});
+    listGifts(gifts);
+    ASSERT_EQ(panel.recievedGifts.count(), gifts.size());
+    for (int row = 0; row < gifts.size(); ++row)
+        EXPECT_EQ(panel.recievedGifts.at(row).payable, amounts.value(row) == "2500") << row;
+
+    for (int id = 0; id + 1 < amounts.size(); ++id)
         panel.OnGiftCollectButtonClick(QString::number(id), amounts[id]);
     EXPECT_EQ(LocalPlayer::balance(), 10'000);
     EXPECT_EQ(dialog(), "");
-    EXPECT_EQ(http.requestsTo("giftpatch/").size(), amounts.size());
+    EXPECT_THAT(http.requestsTo("giftpatch/"), testing::IsEmpty());
+}
+
+TEST_F(GiftTest, NearTheLargestBalanceAGiftPaysWhatFitsAndSaysSoAndAtItNoneIsOffered)
+{
+    LocalPlayer::setBalance(kMostChips - 100);
+    panel.OnGiftCollectButtonClick("5", QString::number(kMostChips));
+    EXPECT_EQ(LocalPlayer::balance(), kMostChips);
+    EXPECT_EQ(dialog(), "You have recieved \n$100 Chips");
+    EXPECT_EQ(http.requestsTo("giftpatch/5").size(), 1);
+
+    listGifts({chips(6, "2500")});
+    EXPECT_FALSE(panel.recievedGifts.at(0).payable);
+    panel.OnGiftCollectButtonClick("6", "2500");
+    EXPECT_THAT(http.requestsTo("giftpatch/6"), testing::IsEmpty());
+    EXPECT_FALSE(LocalPlayer::_paidgifts.contains("11:6"));
 }
 
 TEST_F(GiftTest, EachReplyReplacesTheRows)

@@ -95,7 +95,7 @@ TEST_F(DailyTaskTest, ATaskPaysOnceAndMidnightBringsTheNext)
     EXPECT_FALSE(panel.tasks.at(3).collected);
     EXPECT_EQ(panel.badgeText.get(), "0/3");
     EXPECT_EQ(LocalPlayer::_dailybettask1, 0);
-    EXPECT_EQ(LocalPlayer::_dailytasktime, "2026-03-03T00:00:00");
+    EXPECT_EQ(LocalPlayer::_dailytasktime, "2026-03-03T00:00:00+00:00");
 }
 
 TEST_F(DailyTaskTest, AnUnreadableDayIsOverAndItsReminderHonoursTheSwitch)
@@ -104,7 +104,7 @@ TEST_F(DailyTaskTest, AnUnreadableDayIsOverAndItsReminderHonoursTheSwitch)
         LocalPlayer::_notifications = wanted;
         LocalPlayer::_dailytasktime = "last Tuesday";
         panel.RenewOrRestore();
-        EXPECT_EQ(LocalPlayer::_dailytasktime, "2026-03-02T00:00:00");
+        EXPECT_EQ(LocalPlayer::_dailytasktime, "2026-03-02T00:00:00+00:00");
         EXPECT_EQ(reminders(), wanted ? 1 : 0);
     }
 }

@@ -10,6 +10,8 @@
 #include "table/offline/OfflineScene3DTable.h"
 #include "table/stage/OfflineScene3DUIHandler.h"
 
+#include <span>
+
 using testing::Contains;
 
 namespace {
@@ -82,10 +84,58 @@ TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
     EXPECT_EQ(platform.fakeSockets.takeSent("leave_room").size(), 1);
 }
 
-TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAsking)
+TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAskingAndPaysWhatTheCardsHaveDecided)
 {
+    // Both sides staked: one of them wins unless the hands tie, when both lose.
+    table.OnLineClicked("playerp");
+    table.OnLineClicked("bankerp");
+    manager.ON_DICE_ROLL();
+    // The cards are out, and their payout is still to come.
+    run(0.5);
     manager.GotoStore();
     run(0.2);
     EXPECT_EQ(engine.scenes().name(), "HomeScene");
     EXPECT_TRUE(TAV_GameVar::LoadStore);
+
+    const auto total = [this](int first) {
+        int sum = 0;
+        for (const CardCode& card : std::span(seat.cards()).subspan(first, 3)) {
+            if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
+                sum += card[1].digitValue();
+        }
+        return sum % 10;
+    };
+    const Chips owed = total(0) == total(3) ? 9'980 : 10'000;
+    EXPECT_EQ(LocalPlayer::balance(), owed);
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(owed));
+}
+
+TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
+{
+    ASSERT_EQ(LocalPlayer::Money(), 9970);
+    engine.pause();
+    EXPECT_EQ(platform.fakeSettings.savedText("Money"), "9970");
+}
+
+// The dealer gathers a lost 50-chip as a 50-chip.
+TEST_F(OfflineRound, ALostChipIsGatheredAsTheChipThatLayThere)
+{
+    table.OnButtonClicked("chipHigh");
+    for (const char* spot : {"playerp", "bankerp"})
+        table.OnLineClicked(spot);
+    const ChipModel fifty{table.chips().GetChipObject(50)};
+    ASSERT_NE(fifty.tier, ChipModel{}.tier);
+    int gathered = 0;
+    manager.ON_DICE_ROLL();
+    manager.ON_DICE_ROLL();
+    ASSERT_TRUE(runUntil([&] {
+        for (const ChipFlight& flight : table.felt.flights()) {
+            if (flight.to == collectionPlace() && flight.from.endsWith(QString::number(kLocalSeat))) {
+                ++gathered;
+                EXPECT_EQ(flight.model.tier, fifty.tier) << flight.from.toStdString();
+            }
+        }
+        return table.canPlaceBets.get();
+    }));
+    EXPECT_GT(gathered, 0);
 }

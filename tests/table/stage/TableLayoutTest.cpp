@@ -105,3 +105,21 @@ TEST(SpotMarks, TheMiddleOfEachControlBelongsToItsSpotAlone)
         }
     });
 }
+
+// A chip that lay half off the picture's edge would look cut off: each is either in the picture whole or
+// out of it, in every view and on every screen.
+TEST(CameraShot, ShowsEveryChipWholeOrNotAtAll)
+{
+    forEachShot([](const CameraShot& shot, QSizeF screen, CameraViews) {
+        const QRectF picture({0, 0}, screen);
+        forEachSpot([&](BetLine line, SeatNumber seat) {
+            const Sector chip{kStageLayout.placePoint(lineKey(line, seat)).value()};
+            QPolygonF rim;
+            for (int angle = 0; angle < 360; angle += 15)
+                rim << chip.at(kStageLayout.chipRadius, angle);
+            const QRectF seenRim = shot.feltProjection().toTransform().map(rim).boundingRect();
+            EXPECT_TRUE(picture.contains(seenRim) || !picture.intersects(seenRim))
+                << seenRim.left() << ".." << seenRim.right();
+        });
+    });
+}

@@ -1,12 +1,38 @@
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
 #include "engine/GameTime.h"
+
 #include "table2d/rooms/ScriptedRoom.h"
+#include <cstdlib>
+#include <ctime>
 
 namespace {
+
+/// The device's time zone for the length of a test.
+class DeviceZone {
+public:
+    explicit DeviceZone(const char* zone) : before_(qgetenv("TZ")), hadOne_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~DeviceZone()
+    {
+        if (hadOne_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    DeviceZone(const DeviceZone&) = delete;
+    DeviceZone& operator=(const DeviceZone&) = delete;
+
+private:
+    QByteArray before_;
+    bool hadOne_;
+};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -24,10 +50,14 @@ public:
 
     static int openDialogs() { return GeneralFX::instance->dialogs.count(); }
 
-    /// A "timestamp" echo that left so many seconds ago.
-    void stamp(int lagSeconds)
+    /// Reports the player record, whose stamp the server echoes so many seconds later. Meanwhile the
+    /// device's clock may be set forward or back.
+    void stamp(double lagSeconds, double clockSetBy = 0)
     {
-        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-lagSeconds))});
+        const QString text = reportRecord();
+        clock.skip(clockSetBy);
+        wait(lagSeconds);
+        echo(text);
     }
 
     QString slowNotice() const
@@ -184,8 +214,51 @@ TEST_P(LeavingARoom, ATableWithoutARoundIsGivenUpAfterAMinute)
                      "Connection lost.\n $0 bets will be credited back. Go to lobby."));
 }
 
+TEST_P(LeavingARoom, RoundsWithoutTheTableGiveItUpAfterAMinuteAndFreeTheSeat)
+{
+    for (int round = 0; round < 3; ++round) {
+        startRound();
+        wait(20);
+    }
+    EXPECT_EQ(dialog(), "");
+    wait(1.5);
+    EXPECT_FALSE(seat(1).isOccupied());
+    EXPECT_EQ(dialog(),
+              byRoom("Connection lost unable to load table.\n $0 bets will be credited back. Go to lobby.",
+                     "Connection lost.\n $0 bets will be credited back. Go to lobby."));
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    // The server may well have seated the player, whom it would go on dealing to.
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+}
+
+TEST_P(LeavingARoom, ALostNetworkNamesWhatItsOKPaysAndFreesTheSeatThatTheRoomPlaysOn)
+{
+    stake600();
+    platform.fakeNetwork.reachable = false;
+    run(byRoom(7.2, 9.2));
+    const auto notice = [this](Chips owed) {
+        return QString(byRoom("Internet Connection lost.\n ${0} bets will be credited back. Go to lobby.",
+                              "Connection lost.\n ${0} bets will be credited back. Go to lobby."))
+            .replace("{0}", QString::number(owed));
+    };
+    EXPECT_EQ(dialog(), notice(600));
+    // The socket is still open, and the room settles the stakes under the notice.
+    deal(kPlayerWins);
+    EXPECT_EQ(dialog(), notice(1000));
+    roundBalance(kMe, kStart - 600 + 1000);
+    waitOutResult();
+    startRound();
+    EXPECT_EQ(dialog(), notice(0));
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(savedBalance(), kStart - 600 + 1000);
+    EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
+}
+
 TEST_P(LeavingARoom, ARoundInTheLastSecondSavesTheTable)
 {
+    send("table_info", tableOf({kMe}));
     run(60.2);
     startRound();
     run(5);
@@ -220,6 +293,33 @@ TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
     EXPECT_TRUE(isHome());
     EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
     EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, ARoomPlayedAcrossTheRepeatedHourRaisesNoLagNotice)
+{
+    const DeviceZone berlin("Europe/Berlin");
+    // 02:59:30 summer time: half a minute later the clocks go back to 02:00, and the hour comes again.
+    clock.set(QDateTime::fromString("2026-10-25T00:59:30Z", Qt::ISODate).toLocalTime());
+    const auto wallClock = [] {
+        const QDateTime now = GameTime::now().toLocalTime();
+        return std::pair{now.time().toString(), now.offsetFromUtc() / 3600};
+    };
+    ASSERT_EQ(wallClock(), std::pair(QString("02:59:30"), 2));
+    // The server is sent the wall time alone, which names two instants in that hour.
+    EXPECT_EQ(reportRecord(), "2026-10-25T02:59:30");
+    stake600();
+    for (int record = 0; record < 40; ++record)
+        stamp(1.5);
+    ASSERT_TRUE(wallClock().first.startsWith("02:0"));
+    ASSERT_EQ(wallClock().second, 1);
+    EXPECT_EQ(openDialogs(), 0);
+    // A device clock that is set back or forward is no lag either.
+    stamp(1, -3600);
+    stamp(1, 7200);
+    EXPECT_EQ(openDialogs(), 0);
+    // A late echo still counts, in the repeated hour as in any other.
+    stamp(3);
+    EXPECT_EQ(dialog(), slowNotice());
 }
 
 TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCount)
@@ -290,13 +390,13 @@ TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)
     EXPECT_EQ(LocalPlayer::balance(), 9400);
 }
 
-TEST_P(LeavingARoom, APauseSavesThe3DRoomAndReloadsThe2DRoom)
+TEST_P(LeavingARoom, APauseSavesBothRoomsAndReloadsThe2DRoom)
 {
     openTable();
     roundBalance(kMe, 12345);
     pauseAndResume();
     EXPECT_EQ(LocalPlayer::balance(), 12345);
-    EXPECT_EQ(savedBalance() == 12345, byRoom(true, false));
+    EXPECT_EQ(savedBalance(), 12345);
     run(11);
     EXPECT_EQ(table->isCovered(), byRoom(false, true));
     const QStringList requests = sent();

@@ -1,7 +1,5 @@
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/DateText.h"
 #include "core/profile/LocalPlayer.h"
-#include "engine/GameTime.h"
 #include "rewards/ladder/GameRewards.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
@@ -44,6 +42,31 @@ TEST_P(RoomRound, ATapIsOnlyARequestUntilItIsEchoed)
     clearAll("A");
     EXPECT_FALSE(table->clearingall);
     EXPECT_EQ(LocalPlayer::balance(), 9900);
+}
+
+TEST_P(RoomRound, TheLimitCountsEchoedBetsAndThoseStillOnTheirWay)
+{
+    openTable(); // the limit is 5,000
+    const auto tap = [this](const QString& chip) {
+        table->OnButtonClicked(chip);
+        table->OnLineClicked("playerp");
+        return sent("player_bet").size();
+    };
+    EXPECT_EQ(tap("chip777") + tap("chip777"), 2);
+    EXPECT_EQ(tap("chip777"), 0);
+    // Neither is echoed in time: the server has refused them.
+    wait(RoomTable::kEchoSeconds + 0.5);
+    EXPECT_EQ(tap("chip777") + tap("chipHigh"), 2);
+    // The server takes bets in turn, so the echo of the later one refuses the earlier one.
+    bet(kMe, "playerp", 1000);
+    EXPECT_EQ(tap("chip777") + tap("chip777"), 2);
+    EXPECT_EQ(tap("chipLow"), 0);
+    // Echoes that come after the wait count as they come.
+    wait(RoomTable::kEchoSeconds + 0.5);
+    bet(kMe, "playerp", 2000);
+    bet(kMe, "playerp", 2000);
+    EXPECT_EQ(LocalPlayer::balance(), kStart - 5000);
+    EXPECT_EQ(tap("chipLow"), 0);
 }
 
 TEST_P(RoomRound, AClearReturnsChipsThatAreStillInTheAir)
@@ -149,8 +172,12 @@ TEST_P(RoomRound, APlayerWhoLeavesBeforeThePayoutKeepsTheWinningsAndTheStakesCou
 TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
 {
     dealAWinOf200();
+    QStringList stamps;
     for (int late = 0; late < 4; ++late)
-        send("timestamp", ZoResponse::TimeStamp{{}, DateText::write(GameTime::now().addSecs(-4))});
+        stamps << reportRecord();
+    wait(3.25);
+    for (const QString& stamp : stamps)
+        echo(stamp);
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
     answer("yes"); // "too slow", in front of the slow notice
     EXPECT_TRUE(isHome());

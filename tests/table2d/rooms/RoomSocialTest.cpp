@@ -1,4 +1,5 @@
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
 namespace {
@@ -12,9 +13,14 @@ public:
     {
         LocalPlayer::_facebookID = "fb7";
         LocalPlayer::setLoggedIn(true);
+        openPrivateRoomNamed("fb" + admin);
+    }
+
+    void openPrivateRoomNamed(const QString& name)
+    {
         auto info = tableOf({kMe, "A", "B"});
         info.is_private = true;
-        info.name = "fb" + admin;
+        info.name = name;
         info.players[2].name = "<BACCARAT_BOT>0";
         send("table_info", info);
     }
@@ -78,6 +84,29 @@ TEST_P(RoomCompany, OnlyTheAdminInvitesAndRemoves)
     EXPECT_TRUE(panel.RemovePlayer);
     panel.OnRemoveClick();
     EXPECT_THAT(sent("kick_private_room"), ElementsAre(R"({"type":"kick_private_room","friend_token":"A"})"));
+}
+
+// A guest's room has a code, which is no social id: its admin is the player who created it.
+TEST_P(RoomCompany, AGuestWhoCreatedTheRoomIsItsAdmin)
+{
+    for (const bool created : {false, true}) {
+        SCOPED_TRACE(created ? "created here" : "joined");
+        TAV_GameVar::createdPrivateRoom = created ? "123456" : "654321";
+        openPrivateRoomNamed("123456");
+        EXPECT_EQ(seat(1).labels.Adminbox.get(), byRoom(false, created));
+        EXPECT_FALSE(seat(2).labels.Adminbox);
+        room.OnButtonClick("invite");
+        panel.PlayerBoxClick(2);
+        EXPECT_TRUE(panel.RemovePlayer);
+        panel.OnRemoveClick();
+        EXPECT_THAT(
+            toasts(),
+            ElementsAre(created ? "You dont have any friends playing now! Kindly try again later."
+                                : "Only Admin can invite players to the room!",
+                        created ? "Player removed!" : "Only Admin can remove players from the room!"));
+        EXPECT_EQ(sent("kick_private_room").size(), created ? 1 : 0);
+        run(3);
+    }
 }
 
 TEST_P(RoomCompany, TheProfileShowsOnlyThePlayerWhoWasTappedLast)

@@ -106,6 +106,16 @@ void ScriptedRoom::leave(const QString& token)
     send(byRoom("player_left", "PLAYER_LEFT"), ZoResponse::PlayerLeft{{}, token});
 }
 
+QString ScriptedRoom::reportRecord()
+{
+    sent();
+    manager->SendPlayerInfo();
+    const QStringList records = sent("set_player_info");
+    EXPECT_EQ(records.size(), 1);
+    return records.isEmpty() ? QString()
+                             : fromJson<ZoRequest::SetPlayerInfo>(records.last()).value().timestamp;
+}
+
 void ScriptedRoom::wait(double seconds)
 {
     constexpr double kLongFrame = 0.25;

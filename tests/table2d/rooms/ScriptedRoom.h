@@ -53,6 +53,10 @@ public:
     void tableUpdate(const Player& changed);
     void join(const Player& joiner);
     void leave(const QString& token);
+    /// Has the room report the player record, and returns the time stamp that the record carries.
+    QString reportRecord();
+    /// The server's echo of a time stamp.
+    void echo(const QString& stamp) { send("timestamp", ZoResponse::TimeStamp{{}, stamp}); }
 
     /// Lets time pass in long frames, which is quicker than `run`.
     void wait(double seconds);

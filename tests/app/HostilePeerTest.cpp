@@ -1,0 +1,245 @@
+#include "app/HostilePeer.h"
+#include "app/HomeScene.h"
+#include "app/ServerReplies.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopWebSockets.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+#include "support/LongRun.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <unistd.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr Chips kStart = 10'000;
+
+// The client's limits, shortened so that a run takes seconds.
+constexpr milliseconds kSilenceLimit{300};
+constexpr milliseconds kOverallLimit{800};
+constexpr qsizetype kMostReplyBytes = qsizetype{2} << 20;
+
+// What the game must keep to, whatever it is told.
+constexpr qint64 kLongestFrameMs = 1000;
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer pads each block, and holds freed ones back for a while.
+constexpr qint64 kSanitizerBytes = qint64{512} << 20;
+#else
+constexpr qint64 kSanitizerBytes = 0;
+#endif
+constexpr qint64 kMostGrowthBytes = (qint64{400} << 20) + kSanitizerBytes;
+/// Beyond the overall limit, for the event loop to come round to it.
+constexpr qint64 kLatenessMs = 1000;
+
+const char kOurServer[] = "http://127.0.0.1:8000/";
+
+qint64 residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    statm.open(QIODevice::ReadOnly);
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+/// The harms in a new order each round, so that every one comes before any comes again.
+class HarmCycle {
+public:
+    explicit HarmCycle(quint64 seed) : random_(seed) {}
+
+    Harm next()
+    {
+        if (left_.isEmpty()) {
+            for (int harm = 0; harm < kHarms; ++harm)
+                left_.insert(random_.range(0, left_.size() + 1), static_cast<Harm>(harm));
+        }
+        return left_.takeLast();
+    }
+
+private:
+    RandomSource random_;
+    QList<Harm> left_;
+};
+
+/// The game's own web client, led to the hostile server, which keeps each request to check on its end.
+class LedHttp : public Http {
+public:
+    explicit LedHttp(quint16 port) : server_(QString("http://127.0.0.1:%1/").arg(port)) {}
+
+    struct Wait {
+        QString url;
+        QElapsedTimer since;
+        Pending<HttpReply> reply;
+    };
+
+    Pending<HttpReply> send(const HttpRequest& request) override
+    {
+        HttpRequest led = request;
+        led.url.replace(kOurServer, server_);
+        Wait& wait = waits.emplace_back(Wait{request.url, {}, http_.send(led)});
+        wait.since.start();
+        return wait.reply;
+    }
+
+    QList<Wait> waits;
+
+private:
+    QString server_;
+    DesktopHttp http_{kSilenceLimit, kOverallLimit, kMostReplyBytes};
+};
+
+/// The game's own socket client, led to the hostile server.
+class LedSockets : public WebSockets {
+public:
+    explicit LedSockets(quint16 port) : server_(QString("ws://127.0.0.1:%1").arg(port)) {}
+
+    std::shared_ptr<WebSocket> connect(const QString& /*url*/) override { return sockets_.connect(server_); }
+
+private:
+    QString server_;
+    DesktopWebSockets sockets_;
+};
+
+/// The good answers of the game server to a message of the game.
+QList<QByteArray> answersTo(const QByteArray& message)
+{
+    const auto routing = fromJson<ZoResponse::ZoServerBaseResponse>(message);
+    const QString type = routing ? routing->type : QString();
+    if (type == "set_player_info")
+        return {R"({"type":"valid_info"})"};
+    if (type == "static_lobby_info")
+        return {
+            R"({"type":"static_lobby_info","rooms":[{"name":"R","max_bet":5000,"max_players":5,"active_players":4}]})"};
+    if (type.startsWith("join_"))
+        return {R"({"type":")" + type.toUtf8() + R"(","success":false,"msg":"No"})"};
+    return {};
+}
+
+const QList<QByteArray> kToldUnasked{
+    R"({"type":"valid_info"})",
+    R"({"type":"static_lobby_info","rooms":[{"name":"R","max_bet":5000,"max_players":5,"active_players":4}]})",
+    R"({"type":"invite_private_room","friend_name":"Mara","room_name":"room1"})",
+    R"({"type":"join_static_room","success":false,"msg":"No"})",
+};
+
+const QString kFriends = R"({"data":[{"id":"f8","name":"Mara"},{"id":"f9","name":"Ola"}],"paging":{}})";
+
+/// The home screen, its web requests and its socket talk to servers that answer each time in a new wrong
+/// way.
+class HostilePeers : public GameTest {
+protected:
+    HostilePeers()
+    {
+        const quint64 seed = LongRun::seed();
+        web.emplace(
+            HarmSizes{.huge = kMostReplyBytes, .deep = kMostReplyBytes - 1024, .longText = 200'000},
+            [this] { return webHarms.next(); }, [](const QString& path) { return replyTo(path).toUtf8(); });
+        socket.emplace(
+            HarmSizes{.huge = qsizetype{16} << 20, .deep = qsizetype{15} << 20, .longText = 200'000},
+            [this] { return socketHarms.next(); }, answersTo);
+        webHarms = HarmCycle(seed);
+        socketHarms = HarmCycle(seed + 1);
+        random.emplace(seed);
+
+        auto http = std::make_unique<LedHttp>(web->port());
+        led = http.get();
+        platform.http = std::move(http);
+        platform.sockets = std::make_unique<LedSockets>(socket->port());
+
+        spawn<GameRewards>();
+        spawn<GiftCourier>();
+        engine.scenes().add<HomeScene>("HomeScene");
+        TAV_GameVar::IsLogActive = false;
+        platform.fakeSocial.loggedIn = true;
+        LocalPlayer::_serverID = "7";
+        LocalPlayer::setLoggedIn(true);
+        LocalPlayer::_facebookID = "f7";
+        LocalPlayer::_fbIDonserve = true;
+        LocalPlayer::setBalance(kStart);
+        CoreSocket::instance->CreateAndConnectSocket();
+        Scenes::load("HomeScene");
+    }
+
+    struct Played {
+        qint64 longestFrameMs = 0;
+        qint64 mostBytes = 0;
+    };
+
+    /// Runs the game in real time.
+    Played play(qint64 ms)
+    {
+        Played played;
+        QElapsedTimer wall;
+        wall.start();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        while (wall.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double step = sinceFrame.nsecsElapsed() / 1e9;
+            sinceFrame.restart();
+            QElapsedTimer frameTime;
+            frameTime.start();
+            engine.runFrame(step);
+            played.longestFrameMs = std::max(played.longestFrameMs, frameTime.elapsed());
+            played.mostBytes = std::max(played.mostBytes, residentBytes());
+        }
+        return played;
+    }
+
+    HarmCycle webHarms{0};
+    HarmCycle socketHarms{0};
+    std::optional<HostileWeb> web;
+    std::optional<HostileSocket> socket;
+    std::optional<RandomSource> random;
+    LedHttp* led = nullptr;
+};
+
+TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
+{
+    // Each opens anew with requests of its own.
+    const QStringList panels{"rank", "rank", "gift", "feedback", "multiplayer", "tournment", "privateroom"};
+    play(300);
+    const qint64 startingBytes = residentBytes();
+    qint64 mostGrowth = 0;
+    qint64 longestFrame = 0;
+    for (int step = 0; step < LongRun::length(2 * kHarms) && !HasFailure(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        HomeSceneUIHandler::Instance->OnUIButtonClick("back");
+        HomeSceneUIHandler::Instance->OnUIButtonClick(panels[random->range(0, panels.size())]);
+        for (const QString& path : platform.fakeSocial.requests.keys())
+            platform.fakeSocial.answer(path, kFriends);
+        // As the lobbies do, rather than wait for the home screen's next try.
+        if (!CoreSocket::instance->IsConnectionOpen() && !CoreSocket::instance->IsConnecting())
+            CoreSocket::instance->CreateAndConnectSocket();
+        socket->push(kToldUnasked[random->range(0, kToldUnasked.size())]);
+
+        const Played played = play(250);
+        mostGrowth = std::max(mostGrowth, played.mostBytes - startingBytes);
+        longestFrame = std::max(longestFrame, played.longestFrameMs);
+
+        ASSERT_EQ(engine.scenes().name(), "HomeScene");
+        ASSERT_TRUE(HomeSceneUIHandler::Instance);
+        EXPECT_LT(played.longestFrameMs, kLongestFrameMs);
+        EXPECT_LT(played.mostBytes - startingBytes, kMostGrowthBytes);
+        for (const LedHttp::Wait& wait : led->waits) {
+            EXPECT_TRUE(wait.reply.isComplete() || wait.since.elapsed() < kOverallLimit.count() + kLatenessMs)
+                << wait.url.toStdString();
+        }
+        EXPECT_EQ(LocalPlayer::balance(), kStart);
+    }
+    RecordProperty("most growth in MiB", static_cast<int>(mostGrowth >> 20));
+    RecordProperty("longest frame in ms", static_cast<int>(longestFrame));
+    for (int harm = 0; harm < kHarms; ++harm) {
+        RecordProperty(std::string("web ") + nameOf(static_cast<Harm>(harm)), web->harmed[harm]);
+        RecordProperty(std::string("socket ") + nameOf(static_cast<Harm>(harm)), socket->harmed[harm]);
+    }
+}
+
+} // namespace

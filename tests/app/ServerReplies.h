@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+const QString kAccount = R"({"id":7,"userid":"f7","username":"Me","balance":"500","level":"3","avatar_id":"1",
+    "multibalance":"5","userstats":"{\"TRoundNo\":4}","login_count":"2","gameplayedOffline":"1","gameplayedonline":"1",
+    "_rewarddata":"{}","_rewardsatus":"{}","_rewardprevious":"{}","_activetask1":"0","_activetask4":"9"})";
+
+/// A good reply of the web server to the request at this address.
+inline QString replyTo(const QString& address)
+{
+    QString payload = kAccount;
+    if (address.contains("leaderboard"))
+        payload = "[" + kAccount + "," + kAccount + "]";
+    else if (address.contains("sendgift"))
+        payload = R"([{"giftid":1,"giftname":"500","giftfrom":"f8","from_username":"Mara","gifttype":1}])";
+    else if (address.contains("feedbackhistory"))
+        payload = R"([{"message":"Hello there","messagetype":"1"},{"message":"Hello","messagetype":"2"}])";
+    return R"({"message":"3","success":true,"timeleft":"2026-03-02T00:00:00","payload":)" + payload + "}";
+}

@@ -1,0 +1,219 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/SharedExtensions.h"
+#include "core/socket/CoreSocket.h"
+#include "core/startup/CoreServices.h"
+#include "core/web/WebRecords.h"
+#include "home/HomeSceneUIHandler.h"
+#include "rewards/gifts/GiftCourier.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using SharedExtensions::ToBT;
+using SharedExtensions::ToKMBT;
+
+/// Each figure of the profile as every place of the home screen that shows it shows it.
+struct Shown {
+    QStringList balances;
+    QStringList names;
+    QList<QStringList> pictures;
+    int badge = 0;
+    QString rank;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    QStringList pictures;
+    for (const QStringList& picture : shown.pictures)
+        pictures << picture.join('/');
+    *out << qPrintable(QString("balances %1; names %2; pictures %3; badge %4; rank '%5'")
+                           .arg(shown.balances.join(", "), shown.names.join(", "), pictures.join(", "))
+                           .arg(shown.badge)
+                           .arg(shown.rank));
+}
+
+class ShownFigures : public GameTest {
+protected:
+    ShownFigures()
+    {
+        engine.scenes().add<Component>("MultiplayerScene3D");
+        LocalPlayer::_serverID = "42";
+        LocalPlayer::setBalance(100'000);
+        LocalPlayer::_name = "Guest9528";
+        CoreSocket::instance->CreateAndConnectSocket();
+        frame();
+    }
+
+    /// What each place shows.
+    Shown shown()
+    {
+        const RankElement own = home.RankPanel.ownRow.isEmpty() ? RankElement{} : home.RankPanel.ownRow.at(0);
+        const ProfileCard& header = home.header;
+        const ProfileCard& card = home.StatisticsPanel.card;
+        return {.balances = {header.PlayerBalance, card.PlayerBalance, home.GiftPanel.balanceamount,
+                             home.DailyTaskPanel.Balance, home.BounsPanel.BalanceText,
+                             home.StorePanel.balanceAmount, "$" + home.privateRoomPanel.BalanceText.get(),
+                             QString(own.playerbalance).replace("$ ", "$")},
+                .names = {header.PlayerName, card.PlayerName, own.playername,
+                          QString(home.SettingsPanel.accountText).remove("Signed in as ")},
+                .pictures = {{QString::number(header.avatar), header.socialId, header.pictureAddress},
+                             {QString::number(card.avatar), card.socialId, card.pictureAddress}},
+                .badge = home.GiftPanel.waitingCount,
+                .rank = own.playerrank};
+    }
+
+    /// What each place ought to show: the profile, the gifts that wait for it, and the rank last read for
+    /// its record.
+    Shown truth(int waiting, const QString& rank) const
+    {
+        const Chips balance = LocalPlayer::balance();
+        const QString name = LocalPlayer::_name;
+        const QString bt = "$" + ToBT(balance);
+        const QString kmbt = "$" + ToKMBT(balance);
+        const bool loggedIn = LocalPlayer::isLoggedIn();
+        const QStringList picture{QString::number(LocalPlayer::_avatarindex),
+                                  loggedIn ? LocalPlayer::_facebookID : QString(), QString()};
+        return {.balances = {bt, bt, bt, bt, bt, bt, kmbt, kmbt},
+                .names = {name, name, name, loggedIn ? name : "You are playing as a guest"},
+                .pictures = {picture, picture},
+                .badge = waiting,
+                .rank = rank};
+    }
+
+    void answer(const QString& path, const QByteArray& body)
+    {
+        platform.fakeHttp.answer(path, body);
+        frame();
+    }
+
+    bool isWaiting(const QString& path) const
+    {
+        const auto requests = platform.fakeHttp.requestsTo(path);
+        return std::ranges::any_of(requests, [](const auto& request) { return !request.reply.isComplete(); });
+    }
+
+    void listGifts(const QString& account, const QList<int>& ids)
+    {
+        QList<GiftsPayload> gifts;
+        for (const int gift : ids)
+            gifts.append({.giftid = gift, .giftname = "2500", .gifttype = Gift::kChips});
+        answer("sendgift/9/" + account, R"({"success":true,"payload":)" + toJson(gifts).toUtf8() + '}');
+    }
+
+    GameRewards& rewards = spawn<GameRewards>();
+    GiftCourier& courier = spawn<GiftCourier>();
+    HomeSceneUIHandler& home = spawn<HomeSceneUIHandler>();
+};
+
+// Each cause leaves every place that the home screen shows a figure in, panels that are open or not, with
+// the same value by the next frame, and that value is the profile's.
+TEST_F(ShownFigures, EveryPlaceShowsTheProfileAsItIsAfterEachChange)
+{
+    struct Cause {
+        const char* name;
+        std::function<void()> act;
+        /// The gifts that wait, and the own rank, once it has acted.
+        int waiting;
+        QString rank;
+    };
+    const std::vector<Cause> causes{
+        {"a board that cannot be read",
+         [this] {
+             home.OnUIButtonClick("rank");
+             platform.fakeHttp.fail("userleaderboard/9/42");
+         },
+         0, ""},
+        {"a board that is read at the next tap",
+         [this] {
+             home.RankPanel.askAgain();
+             answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
+         },
+         0, "#7"},
+        {"a reward",
+         [this] {
+             services.adverts.ShowRewardedVideo();
+             services.standInSheet.accept({});
+             services.standInSheet.accept({});
+         },
+         0, "#7"},
+        {"a registration that answers late",
+         [this] {
+             LocalPlayer::_serverID.clear();
+             home.OnUIButtonClick("multiplayer");
+             run(0.1);
+             home.MultiplayerPanel.Hide();
+             answer("usercreate", R"({"success": true, "payload": {"id": 1033}})");
+         },
+         0, ""},
+        {"a login at home",
+         [this] {
+             home.OnUIButtonClick("fblogin");
+             platform.fakeSocial.acceptLogin("77");
+             frame();
+             platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
+             frame();
+         },
+         0, ""},
+        {"the restore of the account's record",
+         [this] {
+             start(services.web.UpdateUserSeesion());
+             QJsonObject account = QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
+             account["id"] = 99;
+             account["balance"] = "250000";
+             answer("userfblogin/9/77",
+                    QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
+         },
+         0, ""},
+        {"gifts that arrive",
+         [this] {
+             listGifts("77", {1, 2});
+         },
+         2, ""},
+        {"a collect",
+         [this] {
+             home.OnUIButtonClick("gift");
+             listGifts("77", {1, 2});
+             home.GiftPanel.OnGiftCollectButtonClick("1", "2500");
+             answer("giftpatch/1", R"({"success":true})");
+             run(0.5);
+             listGifts("77", {2});
+             listGifts("77", {2});
+         },
+         1, ""},
+        {"a send",
+         [this] {
+             home.GiftPanel.OnSendButtonClick("22", "Bo");
+             home.GiftPanel.OnGiftButtonClick(10'000);
+         },
+         1, ""},
+        {"a send that fails", [this] { platform.fakeHttp.fail("creategift"); }, 1, ""},
+        {"a logout",
+         [this] {
+             home.OnUIButtonClick("settings");
+             home.SettingsPanel.OnUIButtonClick("loginpopup");
+             run(0.1);
+             while (isWaiting("usersession/"))
+                 answer("usersession/", R"({"success":true})");
+             run(1);
+         },
+         0, ""},
+    };
+
+    Shown before = shown();
+    for (const auto& [name, act, waiting, rank] : causes) {
+        SCOPED_TRACE(name);
+        act();
+        frame();
+        const Shown after = shown();
+        EXPECT_EQ(after, truth(waiting, rank));
+        EXPECT_NE(after, before) << "the cause changed nothing that is shown";
+        before = after;
+    }
+}
+
+} // namespace

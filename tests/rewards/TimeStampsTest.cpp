@@ -1,0 +1,145 @@
+#include "core/profile/DateText.h"
+#include "core/profile/LocalPlayer.h"
+#include "rewards/prizes/TimedPrize.h"
+#include "rewards/tasks/TaskDay.h"
+#include "support/GameTest.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr qint64 kMinute = 60;
+constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kDay = 24 * kHour;
+
+void moveTo(const char* zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+/// Something that the profile times: its stamp, the earliest and the latest that it can be next due, and when
+/// a right clock makes it due first and for certain after it was taken in the zone of the moment.
+struct Timed {
+    const char* name;
+    QString& stamp;
+    std::function<Deadline()> first, last;
+    std::function<void()> take;
+    std::function<QDateTime(const QDateTime&)> firstDue, surelyDue;
+    bool isTaskDay = false;
+};
+
+/// Taken in one zone on one clock, then started again ten minutes later in another on another. The real time
+/// is the instant on a right clock; a clock is that plus its error.
+struct Case {
+    const char* name;
+    const char* takenIn;
+    QDateTime takenAt;
+    qint64 clockWhenTaken;
+    const char* startedIn;
+    qint64 clockWhenStarted;
+    const char* stamp; ///< Stored in place of taking it, when there is one.
+    /// How long past a right clock each is held: a stamp later than the clock counts from the start.
+    qint64 prizeLate, dayLate;
+    bool dueAtOnce = false;
+};
+
+struct TimeStamps : GameTest {
+    ~TimeStamps() override { moveTo("UTC"); }
+
+    /// The device's clock at an instant of real time.
+    void at(const QDateTime& real, qint64 error) { clock.set(real.addSecs(error)); }
+
+    std::vector<Timed> everything()
+    {
+        const auto after = [](qint64 seconds) {
+            return [seconds](const QDateTime& taken) { return taken.addSecs(seconds); };
+        };
+        const auto nextMidnight = [](const QDateTime& taken) {
+            return taken.toLocalTime().date().addDays(1).startOfDay().toUTC();
+        };
+        const auto stampNow = [](QString& stamp) { return [&stamp] { stamp = TimedPrize::stampNow(); }; };
+        const auto bonus = [] { return TimedPrize::bonus(2); };
+        using P = LocalPlayer;
+        return {
+            {"bonus", P::_lastBouns, bonus, bonus, stampNow(P::_lastBouns), after(2 * kHour),
+             after(2 * kHour)},
+            {"wheel", P::_spinwheeltime, TimedPrize::wheel, TimedPrize::wheel, stampNow(P::_spinwheeltime),
+             after(kDay), after(kDay)},
+            {"mystery gift", P::_mystrytime, TimedPrize::earliestMystery, TimedPrize::mystery,
+             stampNow(P::_mystrytime), after(4 * kHour), after(13 * kHour)},
+            {"task day", P::_dailytasktime, TaskDay::end, TaskDay::end, TaskDay::SetDailyTask, nextMidnight,
+             nextMidnight, true},
+        };
+    }
+};
+
+QDateTime instant(const char* text)
+{
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
+TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARightClock)
+{
+    const QDateTime evening =
+        instant("2026-03-02T23:00:00Z"); // 18:00 in New York, 08:00 the next day in Tokyo
+    const char* newYork = "America/New_York";
+    const char* berlin = "Europe/Berlin";
+    const Case cases[] = {
+        {"the same zone", newYork, evening, 0, newYork, 0, nullptr, 0, 0},
+        {"east", newYork, evening, 0, "Asia/Tokyo", 0, nullptr, 0, 0},
+        {"west", "Asia/Tokyo", evening, 0, "America/Los_Angeles", 0, nullptr, 0, 0},
+        {"in the hour summer time skips", "UTC", instant("2026-03-29T02:30:00Z"), 0, berlin, 0, nullptr, 0,
+         0},
+        {"in the repeated hour", berlin, instant("2026-10-25T02:30:00+02:00"), 0, berlin, 0, nullptr, 0, 0},
+        {"in the repeated hour's second turn", berlin, instant("2026-10-25T02:30:00+01:00"), 0, berlin, 0,
+         nullptr, 0, 0},
+        {"the clock back an hour", newYork, evening, 0, newYork, -kHour, nullptr, 10 * kMinute, kHour},
+        {"the clock back a day", newYork, evening, 0, newYork, -kDay, nullptr, 10 * kMinute, 0},
+        {"the clock back a year", newYork, evening, 0, newYork, -365 * kDay, nullptr, 10 * kMinute, 0},
+        {"forward three days and back", newYork, evening, 3 * kDay, newYork, 0, nullptr, 10 * kMinute, 0},
+        {"a stamp of 2099", newYork, evening, 0, newYork, 0, "2099-03-02T18:00:00", 10 * kMinute, 0},
+        {"a stamp of 9999", newYork, evening, 0, newYork, 0, "9999-12-31T23:59:59", 10 * kMinute, 0},
+        {"a stamp that cannot be read", newYork, evening, 0, newYork, 0, "31.02.2026", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        for (const Timed& timed : everything()) {
+            SCOPED_TRACE(std::string(timed.name) + ", " + c.name);
+            const auto isDue = [&](const auto& next, const QDateTime& real, qint64 late) {
+                at(real.addSecs(late), c.clockWhenStarted);
+                return next().isDue();
+            };
+            moveTo(c.takenIn);
+            at(c.takenAt, c.clockWhenTaken);
+            if (c.stamp)
+                timed.stamp = c.stamp;
+            else
+                timed.take();
+            const QDateTime firstDue = timed.firstDue(c.takenAt);
+            const QDateTime surelyDue = timed.surelyDue(c.takenAt);
+            LocalPlayer::SaveLocalPlayer();
+
+            moveTo(c.startedIn);
+            at(c.takenAt.addSecs(10 * kMinute), c.clockWhenStarted);
+            LocalPlayer::LoadLocalPlayer();
+            EXPECT_EQ(timed.first().isDue(), c.dueAtOnce) << qPrintable(timed.stamp);
+            if (c.dueAtOnce)
+                continue;
+            const qint64 late = timed.isTaskDay ? c.dayLate : c.prizeLate;
+            EXPECT_FALSE(isDue(timed.first, firstDue.addSecs(-1), late)) << qPrintable(timed.stamp);
+            EXPECT_TRUE(isDue(timed.last, surelyDue.addSecs(1), late)) << qPrintable(timed.stamp);
+        }
+    }
+}
+
+TEST_F(TimeStamps, TheDayOnWhichSummerTimeEndsCountsDownItsTwentyFifthHour)
+{
+    moveTo("Europe/Berlin");
+    clock.set(instant("2026-10-25T00:00:30+02:00"));
+    TaskDay::SetDailyTask();
+    EXPECT_EQ(TaskDay::end().countdown(), "24:59:30");
+    clock.skip(23 * kHour);
+    EXPECT_EQ(TaskDay::end().countdown(), "01:59:30");
+}

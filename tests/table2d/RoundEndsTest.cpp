@@ -1,0 +1,539 @@
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
+#include "core/socket/CoreSocket.h"
+#include "multiplayer/TAV_MultiplayerScene3DManager.h"
+#include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
+#include "rewards/ladder/GameRewards.h"
+#include "support/GameTest.h"
+#include "support/LongRun.h"
+#include "table/offline/OfflineBotSimulation.h"
+#include "table/offline/OfflineScene3DManager.h"
+#include "table/offline/OfflineScene3DPlayer.h"
+#include "table/offline/OfflineScene3DTable.h"
+#include "table/stage/OfflineScene3DUIHandler.h"
+#include "table2d/display/MultiplayerSceneUIHandler.h"
+#include "table2d/display/OfflineBaccaratUIHandler.h"
+#include "table2d/offline/OfflineBaccaratPlayer.h"
+#include "table2d/offline/OfflineBaccaratTable.h"
+#include "table2d/offline/OfflineSceneManager.h"
+#include "table2d/room/MultiplayerSceneManager.h"
+
+#include <random>
+
+// A round at one of the four tables, ended at a random moment in one of the ways that a game or a visit
+// ends, and the game started again on what the device holds. The balance that it finds is the one before,
+// less the stakes, plus what the cards have decided; the stakes of a round that no cards have decided, and
+// a carried bonus, are given back unless the player left the table.
+
+namespace {
+
+enum class Table { Offline3D, Offline2D, Room3D, Room2D };
+enum class Ending {
+    Quit,
+    PauseAndKill,
+    PauseAndResume,
+    Kill,
+    Leave,
+    Store,
+    LostConnection,
+    SilentConnection
+};
+
+constexpr std::array kTables{Table::Offline3D, Table::Offline2D, Table::Room3D, Table::Room2D};
+constexpr std::array kEndings{Ending::Quit,           Ending::PauseAndKill,    Ending::PauseAndResume,
+                              Ending::Kill,           Ending::Leave,           Ending::Store,
+                              Ending::LostConnection, Ending::SilentConnection};
+
+bool isRoom(Table table)
+{
+    return table == Table::Room3D || table == Table::Room2D;
+}
+
+bool ends(Table table, Ending ending)
+{
+    if (ending == Ending::LostConnection || ending == Ending::SilentConnection)
+        return isRoom(table);
+    return ending != Ending::Store || table != Table::Offline2D;
+}
+
+bool forfeits(Ending ending)
+{
+    return ending == Ending::Leave || ending == Ending::Store;
+}
+
+std::string nameOf(Table table, Ending ending, double moment, bool dealt)
+{
+    static const std::array<const char*, 4> tables{"3D table", "2D table", "3D room", "2D room"};
+    static const std::array<const char*, 8> endings{"quit",  "pause and kill", "pause and resume", "kill",
+                                                    "leave", "store",          "lost connection",  "silence"};
+    return std::string(tables[int(table)]) + ", " + endings[int(ending)] + " " + std::to_string(moment) +
+           " s " + (dealt ? "after the deal" : "into the betting");
+}
+
+// The four tables, each as its scene holds it.
+struct Offline3DScene : Component {
+    using Component::Component;
+    OfflineScene3DTable table{this};
+    OfflineBotSimulation bot{this, table};
+    OfflineScene3DPlayer seat{this, table, bot};
+    OfflineScene3DUIHandler presentation{this, table};
+    OfflineScene3DManager manager{this, table, seat, bot, presentation};
+};
+
+struct Offline2DScene : Component {
+    using Component::Component;
+    OfflineBaccaratTable table{this};
+    OfflineBaccaratPlayer seat{this, table};
+    OfflineBaccaratUIHandler presentation{this, table};
+    OfflineSceneManager manager{this, table, seat, presentation};
+};
+
+struct Room3DScene : Component {
+    using Component::Component;
+    TAV_MultiplayerScene3DTable table{this};
+    TAV_MultiplayerScene3DUIHandler presentation{this, table};
+    TAV_MultiplayerScene3DManager manager{this, table, presentation};
+};
+
+struct Room2DScene : Component {
+    using Component::Component;
+    MultiplayerSceneTable table{this};
+    MultiplayerSceneUIHandler presentation{this, table};
+    MultiplayerSceneManager manager{this, table, presentation};
+};
+
+// The rules, read apart from the game's own code.
+
+/// What counts of each hand.
+struct Hands {
+    int player = 0;
+    int banker = 0;
+    bool playerNatural = false;
+    bool bankerNatural = false;
+    bool playerPair = false;
+    bool bankerPair = false;
+};
+
+int valueOf(const QString& card)
+{
+    return card.size() < 2 ? 0 : card[1].digitValue();
+}
+
+Hands count(const QStringList& cards)
+{
+    const auto total = [&](int first) {
+        return (valueOf(cards[first]) + valueOf(cards[first + 1]) + valueOf(cards[first + 2])) % 10;
+    };
+    const auto twoCards = [&](int first) { return (valueOf(cards[first]) + valueOf(cards[first + 1])) % 10; };
+    return {.player = total(0),
+            .banker = total(3),
+            .playerNatural = twoCards(0) >= 8,
+            .bankerNatural = twoCards(3) >= 8,
+            .playerPair = cards[0].mid(1) == cards[1].mid(1),
+            .bankerPair = cards[3].mid(1) == cards[4].mid(1)};
+}
+
+Hands count(const RoundResult& result)
+{
+    return {.player = result.player.total,
+            .banker = result.banker.total,
+            .playerNatural = result.player.isNatural(),
+            .bankerNatural = result.banker.isNatural(),
+            .playerPair = result.player.pair,
+            .bankerPair = result.banker.pair};
+}
+
+/// Six cards as a dealer draws them, "00" where a hand stands.
+QStringList deal(std::mt19937& random)
+{
+    static const QStringList ranks{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "00", "000", "0000"};
+    std::uniform_int_distribution<int> rank(0, int(ranks.size()) - 1);
+    std::uniform_int_distribution<int> suit(0, 3);
+    QStringList cards;
+    for (int slot = 0; slot < 6; ++slot)
+        cards << QString("cdhs"[suit(random)]) + ranks[rank(random)];
+    const int player = (valueOf(cards[0]) + valueOf(cards[1])) % 10;
+    const int banker = (valueOf(cards[3]) + valueOf(cards[4])) % 10;
+    if (player >= 8 || banker >= 8) {
+        cards[2] = cards[5] = "00";
+    } else if (player >= 6) {
+        cards[2] = "00";
+        if (banker > 5)
+            cards[5] = "00";
+    } else {
+        static const std::array<int, 10> drawsUpTo{3, 3, 4, 4, 5, 5, 6, 6, 2, 3};
+        if (banker > drawsUpTo[valueOf(cards[2])])
+            cards[5] = "00";
+    }
+    return cards;
+}
+
+using Stakes = QMap<QString, Chips>;
+
+/// What the cards return to the stakes, each winning one with itself, and the bonus stake that they carry.
+struct Outcome {
+    Chips returned = 0;
+    Chips carried = 0;
+};
+
+Outcome decide(const Stakes& stakes, const Hands& hands)
+{
+    const bool tie = hands.player == hands.banker;
+    const bool playerWins = hands.player > hands.banker;
+    const int sum = hands.player + hands.banker;
+    const int margin = std::abs(hands.player - hands.banker);
+    const auto quickOdds = [sum] {
+        return sum == 0 ? 50 : sum == 18 ? 25 : QList<int>{1, 2, 3, 15, 16, 17}.contains(sum) ? 1 : -1;
+    };
+    const auto bonusOdds = [&] {
+        if (!stakes.contains(playerWins ? "playerp" : "bankerp"))
+            return -1;
+        if (playerWins ? hands.playerNatural : hands.bankerNatural)
+            return 1;
+        static const std::array<int, 10> byMargin{-1, -1, -1, -1, 1, 2, 4, 6, 10, 30};
+        return byMargin[margin];
+    };
+    Outcome outcome;
+    for (const auto& [spot, stake] : stakes.asKeyValueRange()) {
+        if (spot == "bonus" && (tie || !(stakes.contains("playerp") || stakes.contains("bankerp")))) {
+            outcome.carried += stake;
+            continue;
+        }
+        const int odds = spot == "playerp"   ? (!tie && playerWins ? 1 : -1)
+                         : spot == "bankerp" ? (!tie && !playerWins ? 1 : -1)
+                         : spot == "tiep"    ? (tie ? 8 : -1)
+                         : spot == "pairp"   ? (hands.playerPair ? 11 : -1)
+                         : spot == "pairb"   ? (hands.bankerPair ? 11 : -1)
+                         : spot == "quick"   ? quickOdds()
+                                             : bonusOdds();
+        if (odds >= 0)
+            outcome.returned += stake * (odds + 1);
+    }
+    return outcome;
+}
+
+/// The game started on the device's settings, and killed when it is destroyed.
+class Started : public GameTest {
+public:
+    Started(const StoredSettings::Entries& device, quint64 seed) : GameTest(seed)
+    {
+        platform.fakeSettings.saved = device;
+        platform.fakeSettings.restart();
+        LocalPlayer::LoadLocalPlayer();
+        spawn<GameRewards>().GetRewardData();
+        engine.scenes().add<Component>("HomeScene");
+        engine.scenes().add<Offline3DScene>("OfflineScene3D");
+        engine.scenes().add<Offline2DScene>("OfflineScene2D");
+        engine.scenes().add<Room3DScene>("MultiplayerScene3D");
+        engine.scenes().add<Room2DScene>("MultiplayerScene2D");
+        TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
+        TAV_GameVar::joinedUpperLimit = 10'000;
+        frame();
+    }
+
+    /// Lets time pass in frames long enough to be quick, short enough for every wait of a round.
+    void play(double seconds)
+    {
+        for (qint64 left = qRound64(seconds / 0.1); left > 0; --left)
+            engine.runFrame(0.1);
+    }
+
+    template <class Record>
+    void feed(const QString& type, const Record& record)
+    {
+        platform.fakeSockets.feed(type, record);
+        frame();
+    }
+
+    StoredSettings::Entries device() const { return platform.fakeSettings.saved; }
+
+private:
+    void TestBody() override {}
+};
+
+constexpr auto kMe = "7";
+
+ZoResponse::ServerPlayer player(const QString& token, Chips balance)
+{
+    return {.server_id = token,
+            .token = token,
+            .balance = balance,
+            .fb_id = "fb" + token,
+            .name = token,
+            .level = 1};
+}
+
+/// One visit to a table, from the seat to the end of the game.
+class Visit {
+public:
+    Visit(Started& game, Table table, std::mt19937& random)
+        : game_(game), table_(table), random_(random), before_(LocalPlayer::balance())
+    {
+        static const std::array<const char*, 4> scenes{"OfflineScene3D", "OfflineScene2D",
+                                                       "MultiplayerScene3D", "MultiplayerScene2D"};
+        Scenes::load(scenes[int(table)]);
+        game.run(0.5);
+        Component* scene = game.engine.scenes().scene();
+        switch (table) {
+        case Table::Offline3D: openOffline(*static_cast<Offline3DScene*>(scene)); break;
+        case Table::Offline2D: openOffline(*static_cast<Offline2DScene*>(scene)); break;
+        case Table::Room3D: openRoom(*static_cast<Room3DScene*>(scene)); break;
+        case Table::Room2D: openRoom(*static_cast<Room2DScene*>(scene)); break;
+        }
+    }
+
+    /// Stakes a few chips on a few spots, at most one side among them.
+    void stake()
+    {
+        const Chips chip = isRoom(table_) ? 100 : 10;
+        QStringList spots{"tiep", "pairp", "pairb", "quick", "bonus"};
+        std::shuffle(spots.begin(), spots.end(), random_);
+        spots = spots.mid(0, std::uniform_int_distribution<int>(0, 3)(random_));
+        if (const int side = std::uniform_int_distribution<int>(0, 2)(random_); side > 0)
+            spots << (side == 1 ? "playerp" : "bankerp");
+        if (spots.isEmpty())
+            spots << "playerp";
+        for (const QString& spot : std::as_const(spots)) {
+            const int chips = std::uniform_int_distribution<int>(1, 3)(random_);
+            stakes_[spot] = chips * chip;
+            if (isRoom(table_)) {
+                game_.feed(table_ == Table::Room3D ? "player_bet" : "BACCARAT_BET",
+                           ZoResponse::BaccaratBet{{}, player(kMe, 0), spot, chips * chip});
+            } else {
+                for (int i = 0; i < chips; ++i)
+                    tap_(spot);
+            }
+        }
+        staked_ = 0;
+        for (const Chips amount : std::as_const(stakes_))
+            staked_ += amount;
+    }
+
+    Chips staked() const { return staked_; }
+    TableSeat& seat() const { return *seat_; }
+
+    /// Deals, and lets the round run for so long, as its server would in a room.
+    void dealAndRun(double seconds)
+    {
+        if (isRoom(table_)) {
+            const QStringList cards = deal(random_);
+            game_.feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, cards});
+            outcome_ = decide(stakes_, count(cards));
+        } else {
+            // The offline dealer shows its cards only as it turns them: the hands are read as it counted
+            // them, and what they pay is worked out here.
+            deal_();
+            game_.frame();
+            outcome_ = decide(stakes_, count(seat_->settlement().result));
+        }
+        dealt_ = true;
+        if (!isRoom(table_))
+            return game_.play(seconds);
+        // The server's figure follows the cards, and the next round begins once the result has been shown.
+        const double roundLength = table_ == Table::Room3D ? 22 : 16;
+        for (double at = 0; at < seconds; at += 0.1) {
+            if (std::abs(at - 1) < 0.05)
+                game_.feed("ROUND_BALANCE", ZoResponse::RoundBalance{{}, kMe, serverBalance()});
+            if (std::abs(at - roundLength) < 0.05)
+                startRound();
+            game_.engine.runFrame(0.1);
+        }
+    }
+
+    /// Ends as told.
+    void end(Ending ending)
+    {
+        switch (ending) {
+        case Ending::Quit: game_.engine.quit(); break;
+        case Ending::PauseAndKill: game_.engine.pause(); break;
+        case Ending::PauseAndResume: pauseAndPlayOn(); break;
+        case Ending::Kill: break;
+        case Ending::Leave:
+            leave_();
+            GameTest::answer("yes");
+            game_.run(0.5);
+            break;
+        case Ending::Store:
+            store_();
+            game_.run(0.5);
+            break;
+        case Ending::LostConnection:
+        case Ending::SilentConnection:
+            if (ending == Ending::LostConnection) {
+                game_.platform.fakeSockets.drop();
+                game_.play(1.2);
+            } else {
+                game_.platform.fakeSockets.goSilent();
+                game_.play(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing + 1.2);
+            }
+            EXPECT_NE(GameTest::dialog(), "") << "the loss is told";
+            GameTest::answer("yes");
+            game_.run(0.5);
+            break;
+        }
+    }
+
+    /// What the stakes, the cards and the way out leave of the chips before.
+    Chips owed(Chips before, Ending ending) const
+    {
+        if (!dealt_)
+            return forfeits(ending) ? before - staked_ : before;
+        return before - staked_ + outcome_.returned + (forfeits(ending) ? 0 : outcome_.carried);
+    }
+
+private:
+    template <class Scene>
+    void openOffline(Scene& at)
+    {
+        seat_ = &at.seat;
+        tap_ = [&at](const QString& spot) { at.table.OnLineClicked(spot); };
+        deal_ = [&at] { at.manager.ON_DICE_ROLL(); };
+        betting_ = [&at] { return at.table.canPlaceBets.get(); };
+        leave_ = [&at] { at.manager.goBack(); };
+        if constexpr (std::is_same_v<Scene, Offline3DScene>)
+            store_ = [&at] { at.manager.GotoStore(); };
+    }
+
+    template <class Scene>
+    void openRoom(Scene& at)
+    {
+        seat_ = at.manager.seat(kLocalSeat);
+        leave_ = [&at] { at.manager.goBack(); };
+        store_ = [&at] { at.manager.GotoStore(); };
+        CoreSocket::instance->connectUnlessConnecting();
+        ASSERT_TRUE(game_.runUntil([] { return CoreSocket::instance->IsConnectionOpen(); }, 5));
+        game_.feed("table_info", tableInfo(before_, {}));
+        startRound();
+        game_.play(2);
+    }
+
+    ZoResponse::TableInfo tableInfo(Chips balance, const Stakes& open) const
+    {
+        ZoResponse::TableInfo info;
+        info.chips = {100, 500, 1000, 2000};
+        info.card = "2";
+        info.players = {player(kMe, balance), player("A", 10'000)};
+        for (const auto& [spot, amount] : open.asKeyValueRange()) {
+            info.bets_t << kMe;
+            info.bets_l << spot;
+            info.bets_v << amount;
+        }
+        return info;
+    }
+
+    void startRound()
+    {
+        game_.feed(table_ == Table::Room3D ? "round_started" : "ROUND_STARTED",
+                   ZoResponse::ZoServerBaseResponse{});
+        roundsStarted_ += 1;
+    }
+
+    Chips serverBalance() const { return before_ - staked_ + (dealt_ ? outcome_.returned : 0); }
+
+    /// A pause and a resume, after which the round plays out, paid once; then the game is killed.
+    void pauseAndPlayOn()
+    {
+        game_.engine.pause();
+        game_.engine.resume();
+        if (table_ == Table::Room2D) {
+            // The room asks for its table again; the server names the stakes that no cards have decided.
+            Stakes open;
+            if (!dealt_)
+                open = stakes_;
+            else if (roundsStarted_ > 1 && outcome_.carried > 0)
+                open["bonus"] = outcome_.carried;
+            game_.play(3);
+            game_.feed("table_info", tableInfo(serverBalance(), open));
+        }
+        if (!dealt_)
+            return;
+        if (isRoom(table_)) {
+            game_.play(30);
+            if (roundsStarted_ == 1)
+                startRound();
+        } else {
+            EXPECT_TRUE(game_.runUntil(betting_, 60));
+        }
+        EXPECT_EQ(seat_->ledger().balance(), serverBalance()) << "the payout on the screen";
+    }
+
+    Started& game_;
+    Table table_;
+    std::mt19937& random_;
+    TableSeat* seat_ = nullptr;
+    std::function<void(const QString&)> tap_;
+    std::function<void()> deal_, leave_, store_;
+    std::function<bool()> betting_;
+    Chips before_ = 0;
+    Stakes stakes_;
+    Chips staked_ = 0;
+    bool dealt_ = false;
+    Outcome outcome_;
+    int roundsStarted_ = 0;
+};
+
+} // namespace
+
+TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatTheRulesSay)
+{
+    std::mt19937 random(LongRun::seed());
+    // Each ending at each table once, then at random.
+    std::vector<std::pair<Table, Ending>> plan;
+    for (const Table table : kTables) {
+        for (const Ending ending : kEndings) {
+            if (ends(table, ending))
+                plan.emplace_back(table, ending);
+        }
+    }
+    std::ranges::shuffle(plan, random);
+    const auto planned = plan.size();
+    while (std::ssize(plan) < LongRun::length(int(planned))) {
+        const Table table = kTables[std::uniform_int_distribution<int>(0, 3)(random)];
+        const Ending ending = kEndings[std::uniform_int_distribution<int>(0, 7)(random)];
+        if (ends(table, ending))
+            plan.emplace_back(table, ending);
+    }
+
+    StoredSettings::Entries device;
+    {
+        Started first(device, random());
+        LocalPlayer::_serverID = kMe;
+        LocalPlayer::SaveLocalPlayer();
+        device = first.device();
+    }
+    Chips owed = 10'000;
+    std::string last = "the first start";
+    for (const auto& [table, ending] : plan) {
+        Started game(device, random());
+        EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+        if (testing::Test::HasFailure())
+            return;
+        // One round is far from a new level, whose bonus the tables' own tests count.
+        LocalPlayer::setLevelProgress(0);
+        // A long run would otherwise go broke.
+        if (LocalPlayer::balance() < 2'000) {
+            LocalPlayer::setBalance(10'000);
+            LocalPlayer::SaveLocalPlayer();
+        }
+        const Chips before = LocalPlayer::balance();
+        const qint64 level = LocalPlayer::level();
+
+        const bool dealt = std::bernoulli_distribution(0.8)(random);
+        const double moment = std::uniform_real_distribution<double>(0, dealt ? 30 : 5)(random);
+        last = nameOf(table, ending, moment, dealt);
+        SCOPED_TRACE(last);
+        Visit visit(game, table, random);
+        visit.stake();
+        ASSERT_EQ(visit.seat().ledger().openStakes().total(), visit.staked());
+        if (dealt)
+            visit.dealAndRun(moment);
+        else
+            game.play(moment);
+        visit.end(ending);
+        EXPECT_EQ(LocalPlayer::level(), level);
+        owed = visit.owed(before, ending);
+        device = game.device();
+    }
+    Started final(device, random());
+    EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+}
