@@ -108,7 +108,9 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
     // Either answer says which record is the account's: the one restored, or the one that it plays on.
     // An account that has none is named on the profile's record before the bonus is paid, so that another
     // device finds that record; until the server has accepted it, the lookup stays due.
-    const bool isOwnRecord = header->success && QString::number(header->payload.id) == LocalPlayer::_serverID;
+    const bool isOwnRecord = header->success &&
+                             QString::number(header->payload.id) == LocalPlayer::_serverID &&
+                             !SignedIn::isOnServer();
     if (!header->success) {
         bool named = false;
         co_await nameOnRecord(account, named);
