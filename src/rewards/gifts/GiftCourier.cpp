@@ -147,12 +147,14 @@ void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, 
     const QStringList taken = paidAtRequest.takenBy(account, listed);
     const PaidGifts paidNow = paid();
     for (const QString& giftId : taken) {
-        // Taken by no request of this device before the list, nor since: another device took it.
+        // Taken by no request of this device, as each has been refused: another device took it. One that
+        // is on its way says by its answer whether it took the gift.
         const Chips refundable = paidNow.refundableOf(giftId);
-        const bool wasRefundable = paidAtRequest.refundableOf(giftId) > 0;
-        if (refundable > 0 && wasRefundable)
+        if (isConsuming(giftId))
+            continue;
+        if (refundable > 0)
             startRoutine(chargeAtHome(giftId, refundable));
-        else if (!(wasRefundable && isConsuming(giftId)))
+        else
             forget(giftId);
     }
     // Another account's list never holds the gift, so it can only ask the server again to take it.
