@@ -85,6 +85,7 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
 {
     const QDateTime evening =
         instant("2026-03-02T23:00:00Z"); // 18:00 in New York, 08:00 the next day in Tokyo
+    const QDateTime afterMidnight = instant("2026-03-03T00:05:00-05:00");
     const char* newYork = "America/New_York";
     const char* berlin = "Europe/Berlin";
     const Case cases[] = {
@@ -97,8 +98,12 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
         {"in the repeated hour's second turn", berlin, instant("2026-10-25T02:30:00+01:00"), 0, berlin, 0,
          nullptr, 0, 0},
         {"the clock back an hour", newYork, evening, 0, newYork, -kHour, nullptr, 10 * kMinute, kHour},
-        {"the clock back a day", newYork, evening, 0, newYork, -kDay, nullptr, 10 * kMinute, 0},
+        {"the clock back a day", newYork, evening, 0, newYork, -kDay, nullptr, 10 * kMinute, kDay},
         {"the clock back a year", newYork, evening, 0, newYork, -365 * kDay, nullptr, 10 * kMinute, 0},
+        {"just after midnight, the clock back an hour", newYork, afterMidnight, 0, newYork, -kHour, nullptr,
+         10 * kMinute, kHour},
+        {"just after midnight, the clock back a day", newYork, afterMidnight, 0, newYork, -kDay, nullptr,
+         10 * kMinute, kDay},
         {"forward three days and back", newYork, evening, 3 * kDay, newYork, 0, nullptr, 10 * kMinute, 0},
         {"a stamp of 2099", newYork, evening, 0, newYork, 0, "2099-03-02T18:00:00", 10 * kMinute, 0},
         {"a stamp of 9999", newYork, evening, 0, newYork, 0, "9999-12-31T23:59:59", 10 * kMinute, 0},
@@ -142,4 +147,36 @@ TEST_F(TimeStamps, TheDayOnWhichSummerTimeEndsCountsDownItsTwentyFifthHour)
     EXPECT_EQ(TaskDay::end().countdown(), "24:59:30");
     clock.skip(23 * kHour);
     EXPECT_EQ(TaskDay::end().countdown(), "01:59:30");
+}
+
+TEST_F(TimeStamps, AfterAMoveEveryDateIsDrawnOnceAndInTurn)
+{
+    const auto drawnFor = [] {
+        return QDateTime::fromString(LocalPlayer::_dailytasktime, Qt::ISODate).date();
+    };
+    const std::pair<const char*, const char*> moves[] = {
+        {"America/New_York", "America/Los_Angeles"},
+        {"Asia/Tokyo", "America/Los_Angeles"},
+        {"America/New_York", "Asia/Tokyo"},
+        {"Europe/Berlin", "Europe/Berlin"},
+    };
+    for (const auto& [from, to] : moves) {
+        SCOPED_TRACE(std::string(from) + " to " + to);
+        moveTo(from);
+        clock.set(instant("2026-03-02T18:00:00").toLocalTime());
+        LocalPlayer::_dailytasktime.clear();
+        TaskDay::SetDailyTask();
+        QList<QDate> dates{drawnFor()};
+        moveTo(to);
+        for (int minutes = 0; minutes < 4 * 24 * 60; minutes += 15) {
+            clock.skip(15 * kMinute);
+            if (TaskDay::end().isDue()) {
+                TaskDay::SetDailyTask();
+                dates.append(drawnFor());
+            }
+        }
+        ASSERT_GE(dates.size(), 4);
+        for (qsizetype i = 1; i < dates.size(); ++i)
+            EXPECT_EQ(dates[i].toString(Qt::ISODate), dates[0].addDays(i).toString(Qt::ISODate));
+    }
 }

@@ -115,10 +115,12 @@ bool readScalar(const Input& in, ShownText& value)
 {
     if (!in.is_string())
         return false;
-    // Only as many bytes are decoded as can make the characters kept, at three bytes each at most. A
-    // character that they cut short lies beyond those.
+    // Only as many bytes are decoded as can make the characters kept, at three bytes each at most, and the
+    // end moves back to the start of a character, so that none is decoded cut short.
     const std::string& text = in.get_ref<const std::string&>();
-    const std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
+    std::size_t end = std::min<std::size_t>(text.size(), 3 * ShownText::kLongest);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     value = QString::fromUtf8(text.data(), qsizetype(end));
     return true;
 }

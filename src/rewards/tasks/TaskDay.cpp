@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kReminderHour = 10;
+constexpr qint64 kDaySeconds = 24 * 3600;
 
 void logNumber(const QString& label, qint64 number)
 {
@@ -55,13 +56,25 @@ void onTaskComplete(int index)
         LocalPlayer::_previoustask4complete = true;
 }
 
+/// The date that the current task day was drawn for: that of its midnight in the zone it was drawn in.
+QDate drawnFor(const QString& stamp)
+{
+    const QDateTime written = QDateTime::fromString(stamp, Qt::ISODate);
+    if (written.isValid() && written.timeSpec() != Qt::LocalTime)
+        return written.date();
+    return DateText::read(stamp).date();
+}
+
 } // namespace
 
 Deadline TaskDay::end()
 {
     const QDateTime now = GameTime::now();
     QDateTime start = DateText::read(LocalPlayer::_dailytasktime);
-    if (start.isValid() && start > now) {
+    // A start later than the clock is one that a clock set back has not reached yet. Up to a day ahead it
+    // keeps its own day, which it holds by no more than the clock's error: today's midnight would draw that
+    // day again. Further ahead it counts from today's midnight, so that no stamp locks the tasks for long.
+    if (start.isValid() && now.secsTo(start) > kDaySeconds) {
         start = now.date().startOfDay();
         LocalPlayer::_dailytasktime = DateText::write(start);
     }
@@ -86,7 +99,12 @@ DailyCounters TaskDay::counters()
 
 void TaskDay::SetDailyTask()
 {
-    LocalPlayer::_dailytasktime = DateText::write(GameTime::now().date().startOfDay());
+    QDate date = GameTime::now().date();
+    // A day drawn in a zone further east may end before the local calendar has left its date: the next day is
+    // then the date after it, begun early, so that no date is drawn twice.
+    if (const QDate last = drawnFor(LocalPlayer::_dailytasktime); end().isDue() && last >= date)
+        date = last.addDays(1);
+    LocalPlayer::_dailytasktime = DateText::write(date.startOfDay());
     ResetAllTaskVariables();
     for (int index = 0; index < kDailySlotCount; ++index)
         drawTask(index);

@@ -125,6 +125,8 @@ TEST(Record, AShownTextIsCutToItsLengthWithoutSplittingACharacter)
         {"a pair across the end", QString(kLongest - 1, 'a') + clef + "b", QString(kLongest - 1, 'a')},
         {"a pair at the end", QString(kLongest - 2, 'a') + clef + "b", QString(kLongest - 2, 'a') + clef},
         {"three bytes each", "a" + QString(kLongest + 9, euro[0]), "a" + QString(kLongest - 1, euro[0])},
+        {"a pair after three bytes each", QString(kLongest - 1, euro[0]) + clef,
+         QString(kLongest - 1, euro[0])},
         {"line breaks kept", "Ada\nLovelace", "Ada\nLovelace"},
     };
     for (const auto& c : cases) {

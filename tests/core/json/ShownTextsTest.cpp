@@ -1,9 +1,11 @@
+#include "core/feedback/GeneralFX.h"
 #include "core/socket/ZoResponse.h"
 #include "core/web/WebRecords.h"
-
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 namespace {
+
+using ShownTexts = GameTest;
 
 /// Reads the message with `%1` replaced by a text far longer than any that is shown, and gives the field.
 template <typename Record>
@@ -15,7 +17,7 @@ auto shownIn(const char* message, QString (*field)(const Record&))
     };
 }
 
-TEST(ShownTexts, EveryTextThatAnotherPlayerOrTheServerWritesIsCutAsItIsRead)
+TEST_F(ShownTexts, EveryTextThatAnotherPlayerOrTheServerWritesIsCutAsItIsRead)
 {
     using namespace ZoResponse;
     const struct {
@@ -63,6 +65,16 @@ TEST(ShownTexts, EveryTextThatAnotherPlayerOrTheServerWritesIsCutAsItIsRead)
         {"the operator's message",
          shownIn<FeedbackHeader>(R"({"payload":[{"message":"%1"}]})",
                                  [](const FeedbackHeader& r) -> QString { return r.payload[0].message; })},
+        {"a toast",
+         [](const QString& text) -> std::optional<QString> {
+             GeneralFX::instance->ShowToast(text, 1);
+             return toasts().constLast();
+         }},
+        {"a dialog",
+         [](const QString& text) -> std::optional<QString> {
+             GeneralFX::instance->ShowDialog(text, false, {}, {});
+             return dialog();
+         }},
     };
     const QString longText(ShownText::kLongest * 100, 'w');
     for (const auto& c : cases) {
