@@ -98,6 +98,8 @@ void RoomSeat::vacate()
 {
     if (!isOccupied())
         return;
+    if (keepsProfile())
+        payDecided();
     owedAtParting_ = owedToLocalPlayer();
     holdsLocalPlayer_ = isBot_ = false;
     token_.clear();

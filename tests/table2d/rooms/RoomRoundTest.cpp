@@ -206,6 +206,19 @@ TEST_P(RoomRound, ARoomClosedBeforeThePayoutKeepsTheWinnings)
     expectWinningsKeptAtTheNotice();
 }
 
+TEST_P(RoomRound, ASeatThatTheServerFreesBeforeThePayoutStillPaysTheWinnings)
+{
+    dealAWinOf200();
+    send("table_info", tableOf({"A", "B"}));
+    ASSERT_FALSE(seat(1).holdsLocalPlayer());
+    // Leaving forfeits only what no cards have decided.
+    manager->goBack();
+    answer("yes");
+    EXPECT_TRUE(isHome());
+    EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
+    EXPECT_EQ(savedBalance(), kStart - 130 + 200);
+}
+
 TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
 {
     openTable();
