@@ -221,6 +221,8 @@ Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
     if (sieve)
         sieve(gifts->payload);
     RecievGift = gifts->payload;
+    receivedGiftsOf = userID;
+    ++receivedGiftsRead;
     platformLog("home recieve gift nameQList<GiftsPayload>");
     platformLog("giftpayload count :" + QString::number(RecievGift.size()));
     TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());

@@ -53,6 +53,7 @@ public:
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
     /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list.
+    /// A request that fails leaves both, and `receivedGiftsRead`, as they were.
     Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
     /// `done` learns whether the server says that it took the gift off its list.
     Routine ConsumeGift(QString comsumedGiftID, std::function<void(bool consumed)> done = {}) const;
@@ -63,6 +64,10 @@ public:
     const WebUrls urls;
     QList<FeedbackPayload> chatlist;
     QList<GiftsPayload> RecievGift;
+    /// The account whose list `RecievGift` is, and how many lists have been read so far, so that a caller
+    /// can tell a list read for it from one left over from before or read for another account.
+    QString receivedGiftsOf;
+    int receivedGiftsRead = 0;
 
 private:
     Routine registerGuest() const;
