@@ -52,13 +52,9 @@ public:
     /// `done` learns false when the gift did not reach the server or the server refused it.
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
-<<<<<<< HEAD
-    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list.
-    /// A request that fails leaves both, and `receivedGiftsRead`, as they were.
-=======
     /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list,
-    /// while `userID` is the held social id.
->>>>>>> main
+    /// while `userID` is the held social id. A request that fails leaves both, and `receivedGiftsRead`, as
+    /// they were.
     Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
     /// What the server says of a gift that it was asked to take off its list.
     enum class Consumed {
