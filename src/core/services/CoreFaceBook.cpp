@@ -178,7 +178,12 @@ void CoreFaceBook::GetPlayerFriendsData(QObject* receiver, const SocialKit::Comp
 
 void CoreFaceBook::GetPrivateFriendData()
 {
-    GetPlayerFriendsData(this, HandlePrivateFriendsResult);
+    const SignedIn::Account asked = SignedIn::held();
+    GetPlayerFriendsData(this, [asked](const SocialResult& result) {
+        // The friends of an account that was left while they were on their way are not the player's.
+        if (SignedIn::held() == asked)
+            HandlePrivateFriendsResult(result);
+    });
 }
 
 void CoreFaceBook::HandlePrivateFriendsResult(const SocialResult& result)

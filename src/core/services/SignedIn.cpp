@@ -21,7 +21,9 @@ constexpr int kMostUploads = 3;
 RoutineHandle leaving;
 
 /// The account that uploads name on the record before the server has said that it is the account's: a
-/// naming whose answer was lost may have reached it, and a record named once must stay so.
+/// naming whose answer was lost may have reached it, so later uploads keep naming it. It is kept in memory
+/// alone, while the account is held and the profile plays on that record; after a restart, uploads carry
+/// the id again only once the lookup, asked anew, has said which record is the account's.
 struct Naming {
     Account account;
     QString record;

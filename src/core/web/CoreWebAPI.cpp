@@ -184,8 +184,12 @@ Routine CoreWebAPI::FeedbackAllMessage(std::function<void(bool read)> done)
 {
     platformLog("inside chat recv");
     chatlist.clear();
-    const QString address = WebUrls::withId(urls.urlFeedbackChat, LocalPlayer::_serverID);
-    const auto conversation = successful<FeedbackHeader>(co_await sendJson("GET", address));
+    const QString record = LocalPlayer::_serverID;
+    const QString address = WebUrls::withId(urls.urlFeedbackChat, record);
+    auto conversation = successful<FeedbackHeader>(co_await sendJson("GET", address));
+    // The conversation of a record that the profile has left since is not the player's.
+    if (LocalPlayer::_serverID != record)
+        conversation.reset();
     if (done)
         done(conversation.has_value());
     if (!conversation)

@@ -24,7 +24,12 @@ void HomeSceneStatistics::Display()
 {
     DisplayStatistics();
     show();
-    startRoutine(CoreWebAPI::instance->OtherUserData(LocalPlayer::_serverID, [this] { rank(); }));
+    const QString record = LocalPlayer::_serverID;
+    startRoutine(CoreWebAPI::instance->OtherUserData(record, [this, record] {
+        // The rank of a record that the profile has left since is not the player's.
+        if (LocalPlayer::_serverID == record)
+            rank();
+    }));
 }
 
 void HomeSceneStatistics::OnButtonclick(const QString& name)

@@ -3,6 +3,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 #include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
 #include "rewards/gifts/GiftCourier.h"
@@ -70,8 +71,15 @@ const QMap<int, QString>& GameRewards::SetRewards()
 
 QList<int> GameRewards::CheckforRewardStatus()
 {
-    if (!LocalPlayer::_serverID.isEmpty())
-        startRoutine(CoreWebAPI::instance->OtherUserData(LocalPlayer::_serverID, OnRankingReady));
+    if (!LocalPlayer::_serverID.isEmpty()) {
+        const QString record = LocalPlayer::_serverID;
+        const SignedIn::Account account = SignedIn::held();
+        startRoutine(CoreWebAPI::instance->OtherUserData(record, [record, account] {
+            // The rank of a record that the profile has left since would be the next account's rung.
+            if (LocalPlayer::_serverID == record && SignedIn::held() == account)
+                OnRankingReady();
+        }));
+    }
 
     QList<int> completed;
     for (int key = 0; key < RewardsTask.size(); ++key) {

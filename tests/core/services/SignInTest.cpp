@@ -281,6 +281,27 @@ TEST_F(SignIn, ANameThatArrivesAfterItsAccountWasLeftNamesNobody)
     EXPECT_EQ(P::_name, "Carol");
 }
 
+TEST_F(SignIn, FriendsThatArriveAfterTheirAccountWasLeftAreNobodysFriends)
+{
+    logIn();
+    answerNoRecord();
+    answer("yes");
+    services.facebook.GetPrivateFriendData();
+    const auto adasFriends = platform.fakeSocial.requests.take(FakeSocialKit::kFriendsPath);
+    services.facebook.LogoutFacebook();
+    reply(kUpload, kAccepted);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    platform.fakeSocial.loggedIn = false;
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+
+    adasFriends({{}, false, R"({"data": [{"id": "2", "name": "Bo"}]})", {}});
+    EXPECT_TRUE(P::friends.isEmpty());
+    services.facebook.GetPrivateFriendData();
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data": [{"id": "3", "name": "Di"}]})");
+    EXPECT_THAT(P::friends, ElementsAre(PlayerFriend{"Di", "3"}));
+}
+
 TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
 {
     logIn();

@@ -164,6 +164,17 @@ TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
     EXPECT_THAT(seen, testing::ElementsAre("Bo", "refused"));
 }
 
+TEST_F(WebApi, AConversationIsShownOnlyForTheRecordThatItWasAskedFor)
+{
+    LocalPlayer::_serverID = "7";
+    std::optional<bool> read;
+    start(web.FeedbackAllMessage([&read](bool answered) { read = answered; }));
+    LocalPlayer::_serverID = "8";
+    reply(R"({"success":true,"payload":[{"message":"Hi"}]})");
+    EXPECT_EQ(read, false);
+    EXPECT_TRUE(web.chatlist.isEmpty());
+}
+
 TEST_F(WebApi, AGiftCountsAsSentOnlyIfTheServerSaysSo)
 {
     for (const auto& [body, status, sent] : {std::tuple{R"({"success":true})", 200, true},

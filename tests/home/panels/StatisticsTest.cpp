@@ -45,6 +45,16 @@ TEST_F(StatisticsTest, AFailedRequestKeepsTheRank)
     EXPECT_EQ(panel.playerrank.get(), "Rank :12");
 }
 
+TEST_F(StatisticsTest, ARankThatArrivesAfterItsRecordWasLeftIsNotShown)
+{
+    LocalPlayer::_serverID = "7";
+    panel.Display();
+    LocalPlayer::_serverID = "8";
+    platform.fakeHttp.answer("otherplayer/9/7", R"({"success":true,"message":"12"})");
+    frame();
+    EXPECT_FALSE(panel.playerrank.get().contains("12"));
+}
+
 TEST_F(StatisticsTest, OnlyAShortPlainNameSavesTheChanges)
 {
     LocalPlayer::_avatarindex = 99;

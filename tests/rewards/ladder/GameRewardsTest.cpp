@@ -4,6 +4,8 @@
 #include "rewards/ladder/HomeSceneRewards.h"
 #include "support/GameTest.h"
 
+#include <functional>
+
 namespace {
 
 struct GameRewardsTest : GameTest {
@@ -50,6 +52,27 @@ TEST_F(GameRewardsTest, ACheckUsesTheRankThatAnEarlierOneAskedFor)
     EXPECT_THAT(checkAndHear("42"), testing::IsEmpty());
     EXPECT_THAT(checkAndHear("soon"), testing::ElementsAre(RewardLadder::WeeklyRank));
     EXPECT_EQ(GameRewards::RewardsTaskVariable.rank, 42);
+}
+
+TEST_F(GameRewardsTest, ARankIsTakenOnlyForTheRecordAndAccountThatItWasAskedFor)
+{
+    struct Change {
+        const char* what;
+        std::function<void()> happen;
+        int rank;
+    };
+    for (const Change& change :
+         {Change{"nothing", [] {}, 42}, Change{"a restore", [] { LocalPlayer::_serverID = "8"; }, 0},
+          Change{"a logout", [] { LocalPlayer::_serverID.clear(); }, 0}}) {
+        SCOPED_TRACE(change.what);
+        LocalPlayer::_serverID = "7";
+        GameRewards::RewardsTaskVariable.rank = 0;
+        rewards.CheckforRewardStatus();
+        change.happen();
+        platform.fakeHttp.answer("otherplayer/9/7", R"({"success":true,"message":"42"})");
+        frame();
+        EXPECT_EQ(GameRewards::RewardsTaskVariable.rank, change.rank);
+    }
 }
 
 TEST_F(GameRewardsTest, ARungPaysOnceEvenIfTheGameIsKilled)
