@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 struct GraphFriend {
@@ -124,7 +126,10 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
 void CoreFaceBook::enter(const QString& userId)
 {
     SignedIn::enter({SignedIn::Account::Social, userId});
-    kit().graphGet("me?fields=id,name", completion(&CoreFaceBook::HandleNameResult));
+    kit().graphGet("me?fields=id,name", [self = QPointer(this), userId](const SocialResult& result) {
+        if (self)
+            self->HandleNameResult(userId, result);
+    });
     AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
     endLogin(true);
@@ -136,11 +141,15 @@ void CoreFaceBook::endLogin(bool loggedIn)
         ended(loggedIn);
 }
 
-void CoreFaceBook::HandleNameResult(const SocialResult& result)
+void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
 {
     const QString firstName =
         ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
+        return;
+    // A reply that comes after its account was left would name the next one.
+    if (SignedIn::held() != SignedIn::Account{SignedIn::Account::Social, userId} ||
+        !LocalPlayer::isLoggedIn())
         return;
 
     LocalPlayer::_name = firstName;
@@ -174,7 +183,18 @@ void CoreFaceBook::GetPrivateFriendData()
 
 void CoreFaceBook::HandlePrivateFriendsResult(const SocialResult& result)
 {
+    // The friends last read stay: a failure does not mean that none of them is playing.
+    if (!isFriendList(result)) {
+        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        return;
+    }
     LocalPlayer::friends = friendsIn(result);
+}
+
+bool CoreFaceBook::isFriendList(const SocialResult& result)
+{
+    return result.error.isEmpty() && !result.cancelled &&
+           QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray();
 }
 
 QList<PlayerFriend> CoreFaceBook::friendsIn(const SocialResult& result)

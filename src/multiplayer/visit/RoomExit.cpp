@@ -40,9 +40,7 @@ void RoomExit::refundAndLeave(const char* request)
     if (leaving_)
         return;
     // The room runs on for a moment, and must not pay the same chips again.
-    RoomSeat& seat = seats_.local();
-    seat.closeAccount();
-    LocalPlayer::addToBalance(seat.owedToLocalPlayer());
+    LocalPlayer::addToBalance(seats_.local().settleAccount());
     LocalPlayer::SaveLocalPlayer();
     leave(request);
 }
@@ -72,6 +70,8 @@ void RoomExit::leave(const char* request)
     // Whichever way the player goes, the winnings that the cards have decided are theirs. A lost room has
     // closed the account, and has paid them with what it owed.
     seats_.local().payBeforeLeaving();
+    // A room is its creator's for that visit alone: a later room of the same code is someone else's.
+    TAV_GameVar::createdPrivateRoom.clear();
     if (request)
         CoreSocket::Send(ZoRequest::DynamicRequest{request});
     startRoutine(TAV_GameVar::DestroyCoreSocket());
