@@ -15,8 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <unistd.h>
-
 namespace {
 
 using std::chrono::milliseconds;
@@ -26,7 +24,10 @@ constexpr Chips kStart = 10'000;
 // The client's limits, shortened so that a run takes seconds.
 constexpr milliseconds kSilenceLimit{300};
 constexpr milliseconds kOverallLimit{800};
-constexpr qsizetype kMostReplyBytes = qsizetype{2} << 20;
+/// The game's own, so that brackets within it stand for as deep a reply as it would take in.
+constexpr qsizetype kReplyBound = Http::kMostReplyBytes;
+/// The game reads no longer socket message.
+constexpr qsizetype kMostReadMessage = qsizetype{1} << 20;
 
 // What the game must keep to, whatever it is told.
 constexpr qint64 kLongestFrameMs = 1000;
@@ -42,11 +43,24 @@ constexpr qint64 kLatenessMs = 1000;
 
 const char kOurServer[] = "http://127.0.0.1:8000/";
 
-qint64 residentBytes()
+/// The most memory that the process has held since the last `forgetPeak`, so that what a parse takes
+/// and frees within one frame counts too.
+qint64 peakBytes()
 {
-    QFile statm("/proc/self/statm");
-    statm.open(QIODevice::ReadOnly);
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() << 10;
+    }
+    return 0;
+}
+
+void forgetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 /// The harms in a new order each round, so that every one comes before any comes again.
@@ -92,7 +106,7 @@ public:
 
 private:
     QString server_;
-    DesktopHttp http_{kSilenceLimit, kOverallLimit, kMostReplyBytes};
+    DesktopHttp http_{kSilenceLimit, kOverallLimit, kReplyBound};
 };
 
 /// The game's own socket client, led to the hostile server.
@@ -139,10 +153,10 @@ protected:
     {
         const quint64 seed = LongRun::seed();
         web.emplace(
-            HarmSizes{.huge = kMostReplyBytes, .deep = kMostReplyBytes - 1024, .longText = 200'000},
+            HarmSizes{.huge = kReplyBound, .deep = kReplyBound - 1024, .longText = 200'000},
             [this] { return webHarms.next(); }, [](const QString& path) { return replyTo(path).toUtf8(); });
         socket.emplace(
-            HarmSizes{.huge = qsizetype{16} << 20, .deep = qsizetype{15} << 20, .longText = 200'000},
+            HarmSizes{.huge = qsizetype{16} << 20, .deep = kMostReadMessage - 1024, .longText = 200'000},
             [this] { return socketHarms.next(); }, answersTo);
         webHarms = HarmCycle(seed);
         socketHarms = HarmCycle(seed + 1);
@@ -188,7 +202,7 @@ protected:
             frameTime.start();
             engine.runFrame(step);
             played.longestFrameMs = std::max(played.longestFrameMs, frameTime.elapsed());
-            played.mostBytes = std::max(played.mostBytes, residentBytes());
+            played.mostBytes = std::max(played.mostBytes, peakBytes());
         }
         return played;
     }
@@ -206,7 +220,8 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
     // Each opens anew with requests of its own.
     const QStringList panels{"rank", "rank", "gift", "feedback", "multiplayer", "tournment", "privateroom"};
     play(300);
-    const qint64 startingBytes = residentBytes();
+    forgetPeak();
+    const qint64 startingBytes = peakBytes();
     qint64 mostGrowth = 0;
     qint64 longestFrame = 0;
     for (int step = 0; step < LongRun::length(2 * kHarms) && !HasFailure(); ++step) {
@@ -230,6 +245,8 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
         EXPECT_LT(played.mostBytes - startingBytes, kMostGrowthBytes);
         for (const LedHttp::Wait& wait : led->waits) {
             EXPECT_TRUE(wait.reply.isComplete() || wait.since.elapsed() < kOverallLimit.count() + kLatenessMs)
+                << wait.url.toStdString();
+            EXPECT_TRUE(!wait.reply.isComplete() || wait.reply.value().body.size() <= kReplyBound)
                 << wait.url.toStdString();
         }
         EXPECT_EQ(LocalPlayer::balance(), kStart);
