@@ -77,12 +77,15 @@ const QStringList kHomeMessages{
 
 const QString kFriends = R"({"data":[{"id":"f8","name":"Mara"},{"id":"f9","name":"Ola"}],"paging":{}})";
 
-/// Whether the game is right to pay the link bonus on this reply to one of its account lookups: it says
-/// that the server knows no such account.
-bool saysNotFound(const QString& address, const HttpReply& reply)
+bool isAccountLookup(const QString& address)
 {
-    if (!address.contains("userfblogin") && !address.contains("usergmaillogin"))
-        return false;
+    return address.contains("userfblogin") || address.contains("usergmaillogin");
+}
+
+/// Whether the game is right to pay the link bonus on this reply to its account lookup: it says that the
+/// server knows no such account.
+bool saysNotFound(const HttpReply& reply)
+{
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
     return !reply.isNetworkError() && reply.status < 500 && header && !header->success;
 }
@@ -129,13 +132,18 @@ protected:
                 mutator.oneIn(20) ? 2 : 1);
     }
 
-    /// Delivers the message, and answers the requests that wait.
+    /// Answers the requests that wait, and then delivers the message. The answers are heard in a frame of
+    /// their own, so that a room that the message joins cannot end the home screen first.
     void deliver(const QString& message, int times = 1)
     {
+        answerRequests();
+        engine.runFrame(0.3);
+        // An answer may have ended the connection, and the message with it.
+        if (!CoreSocket::instance->IsConnectionOpen())
+            return;
         for (int fed = 0; fed < times; ++fed)
             platform.fakeSockets.feed(message);
         platform.fakeSockets.takeSent();
-        answerRequests();
         do
             engine.runFrame(0.3);
         while (mutator.oneIn(2));
@@ -145,22 +153,47 @@ protected:
     /// later and out of order, or to end at the time limit.
     void answerRequests()
     {
-        for (const auto& request : std::exchange(platform.fakeHttp.requests, {})) {
-            if (request.reply.isComplete())
+        takeRequests(true);
+        for (const Kept& kept : std::exchange(waiting, {})) {
+            if (kept.request.reply.isComplete())
                 continue;
             if (mutator.oneIn(6)) {
-                platform.fakeHttp.requests.append(request);
+                waiting.append(kept);
                 continue;
             }
-            const HttpReply reply = mutator.reply(replyTo(request.url));
-            linkBonusIsDue |= !SignedIn::isOnServer() && saysNotFound(request.url, reply);
-            request.reply.complete(reply);
+            const HttpReply reply = mutator.reply(replyTo(kept.request.url));
+            if (kept.number == awaitedLookup) {
+                saidNotFound = saysNotFound(reply);
+                awaitedLookup = 0;
+            }
+            kept.request.reply.complete(reply);
         }
         for (const QString& path : platform.fakeSocial.requests.keys()) {
             if (!mutator.oneIn(4))
                 platform.fakeSocial.answer(path, mutator.oneIn(4) ? mutator.strain(kFriends)
                                                                   : mutator.mutate(kFriends));
         }
+    }
+
+    /// Keeps the requests sent since last time, to be answered now or later.
+    void takeRequests(bool isHomeAlive)
+    {
+        for (const FakeHttp::Exchange& request : std::exchange(platform.fakeHttp.requests, {})) {
+            waiting.append({request, ++numbered});
+            // A lookup asked afresh replaces the one under way, which hears no answer from then on.
+            if (isHomeAlive && isAccountLookup(request.url)) {
+                awaitedLookup = numbered;
+                saidNotFound = false;
+            }
+        }
+    }
+
+    /// The home screen's lookup ends with it.
+    void forgetLookup()
+    {
+        takeRequests(false);
+        awaitedLookup = 0;
+        saidNotFound = false;
     }
 
     void forEachVisit(const std::function<void()>& visit)
@@ -171,8 +204,19 @@ protected:
 
     Mutator mutator{static_cast<quint64>(LongRun::seed())};
 
-    /// Set once the game has been told that the server knows no record of the account held.
-    bool linkBonusIsDue = false;
+    struct Kept {
+        FakeHttp::Exchange request;
+        int number = 0;
+    };
+
+    /// The requests that the test has not answered yet.
+    QList<Kept> waiting;
+    int numbered = 0;
+    /// The number of the account lookup that the game would hear an answer to; 0 for none.
+    int awaitedLookup = 0;
+    /// Whether the lookup answered last was told that the server knows no such account, and no other has
+    /// been asked since.
+    bool saidNotFound = false;
 };
 
 class MutatedRoomMessages : public MutatedMessages, public testing::WithParamInterface<const char*> {};
@@ -211,9 +255,11 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
     const QStringList panels{"multiplayer", "tournment", "privateroom", "rank",
                              "stats",       "gift",      "feedback",    "dailytask"};
     platform.fakeSocial.loggedIn = true;
+    int visits = 0;
     forEachVisit([&] {
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::_facebookID = "f7";
+        forgetLookup();
         enter("HomeScene");
         for (int sent = 0; sent < kMessagesInAVisit && HomeSceneUIHandler::Instance && !HasFailure();
              ++sent) {
@@ -229,7 +275,10 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
                 deliverSpoilt(mutator.anyOf(kHomeMessages));
         }
         // Paid once, on the first lookup that is answered so.
-        EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(linkBonusIsDue, false) ? kLinkBonus : 0));
+        ++visits;
+        if (saidNotFound)
+            RecordProperty("visit that paid the link bonus", visits);
+        EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(saidNotFound, false) ? kLinkBonus : 0));
     });
 }
 
