@@ -41,6 +41,8 @@ constexpr qint64 kMostGrowthBytes = (qint64{400} << 20) + kSanitizerBytes;
 /// Beyond the overall limit, for the event loop to come round to it.
 constexpr qint64 kLatenessMs = 1000;
 
+constexpr int kMessagesInAStep = 70;
+
 const char kOurServer[] = "http://127.0.0.1:8000/";
 
 /// The most memory that the process has held since the last `forgetPeak`, so that what a parse takes
@@ -224,7 +226,10 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
     const qint64 startingBytes = peakBytes();
     qint64 mostGrowth = 0;
     qint64 longestFrame = 0;
-    for (int step = 0; step < LongRun::length(2 * kHarms) && !HasFailure(); ++step) {
+    // The run length counts messages, as in the other tests here, so that a long run of them all ends in
+    // minutes: each step of a quarter second stands for a round of them.
+    const int steps = std::max(1, LongRun::length(2 * kHarms * kMessagesInAStep) / kMessagesInAStep);
+    for (int step = 0; step < steps && !HasFailure(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         HomeSceneUIHandler::Instance->OnUIButtonClick("back");
         HomeSceneUIHandler::Instance->OnUIButtonClick(panels[random->range(0, panels.size())]);

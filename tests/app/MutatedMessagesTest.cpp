@@ -5,6 +5,7 @@
 #include "app/ServerReplies.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/PictureLoader.h"
 #include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/WebRecords.h"
@@ -101,6 +102,8 @@ protected:
         engine.scenes().add<MultiplayerScene3D>("MultiplayerScene3D");
         engine.scenes().add<MultiplayerScene2D>("MultiplayerScene2D");
         TAV_GameVar::IsLogActive = false;
+        // So that the rooms ask for their speech.
+        LocalPlayer::_sounds = true;
     }
 
     void enter(const QString& scene)
@@ -125,9 +128,12 @@ protected:
         ASSERT_EQ(LocalPlayer::balance(), kStart - kStake);
     }
 
-    /// Spoils the message, now and then to be delivered twice.
+    /// Spoils the message, now and then to be delivered twice. Now and then a picture is wanted too.
     void deliverSpoilt(const QString& message)
     {
+        if (mutator.oneIn(8))
+            PictureLoader::instance->request(
+                PictureLoader::socialPictureAddress(QString("f%1").arg(++pictures)));
         deliver(mutator.oneIn(10) ? mutator.strain(message) : mutator.mutate(message),
                 mutator.oneIn(20) ? 2 : 1);
     }
@@ -161,7 +167,9 @@ protected:
                 waiting.append(kept);
                 continue;
             }
-            const HttpReply reply = mutator.reply(replyTo(kept.request.url));
+            const QString& url = kept.request.url;
+            const HttpReply reply = isPicture(url) || isSpeech(url) ? mutator.bytesReply(goodBytesTo(url))
+                                                                    : mutator.reply(replyTo(url));
             if (kept.number == awaitedLookup) {
                 saidNotFound = saysNotFound(reply);
                 awaitedLookup = 0;
@@ -212,6 +220,7 @@ protected:
     /// The requests that the test has not answered yet.
     QList<Kept> waiting;
     int numbered = 0;
+    int pictures = 0;
     /// The number of the account lookup that the game would hear an answer to; 0 for none.
     int awaitedLookup = 0;
     /// Whether the lookup answered last was told that the server knows no such account, and no other has
