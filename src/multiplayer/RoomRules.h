@@ -37,7 +37,8 @@ struct RoomRules {
     LossNotice removed;
     LossNotice roomClosed;
     const char* slowConnection;
-    const char* tooSlow;
+    /// A connection too slow to play on loses the room through no choice of the player's.
+    LossNotice tooSlow;
     const char* storeRequest;
 
     /// Rounds are not announced while the loading screen covers the table.
@@ -62,7 +63,10 @@ inline constexpr RoomRules kRoom3DRules{
     .removed = {kConnectionLost},
     .roomClosed = {kRoomClosed, kLeaveRoom},
     .slowConnection = "Slow Connection. Switch to faster connection to enjoy the game",
-    .tooSlow = "You don't have enough internet speed to play the game.",
+    .tooSlow =
+        {"You don't have enough internet speed to play the game.\n ${0} bets will be credited back. Go to "
+         "lobby.",
+         kLeaveRoomTerminate},
     .storeRequest = kLeaveRoom,
     .quietUnderCover = false,
     .reportsTemporaryId = false,
@@ -79,7 +83,9 @@ inline constexpr RoomRules kRoom2DRules{
     .removed = {kConnectionLost, kLeaveRoomTerminate},
     .roomClosed = {kRoomClosed},
     .slowConnection = "Slow Connection.Switch to faster connection to enjoy the game",
-    .tooSlow = "You don't have enough internet speed to play game.",
+    .tooSlow =
+        {"You don't have enough internet speed to play game.\n ${0} bets will be credited back. Go to lobby.",
+         kLeaveRoomTerminate},
     .storeRequest = kLeaveRoomTerminate,
     .quietUnderCover = true,
     .reportsTemporaryId = true,

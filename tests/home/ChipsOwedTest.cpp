@@ -552,11 +552,13 @@ private:
         accountBalance_ = std::uniform_int_distribution<Chips>(1, 10'000'000)(random_);
         start(AccountLookup::CheckServerHasFBID());
         end("userfblogin/9/11", ending, knownAccount());
-        // A refusal says that no account has the social id yet, which pays the bonus for linking one.
+        // A refusal says that no account has the social id yet, which pays the bonus for linking one once
+        // the server has accepted the upload that names the account on the record.
         if (ending == Ending::Accepted) {
             owed_ = accountBalance_;
             takeTasksOfTheRecord();
         } else if (ending == Ending::Refused) {
+            end("usersession/" + LocalPlayer::_serverID, Ending::Accepted);
             owed_ += kLinkBonus;
         }
     }

@@ -227,6 +227,21 @@ TEST_F(HomeScreen, APauseDuringAJoinKeepsARefundPaidSinceTheTap)
     EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "10000");
 }
 
+TEST_F(HomeScreen, APauseDuringAJoinLeavesTheChipsOfAnAccountRestoredMeanwhile)
+{
+    LocalPlayer::setBalance(1'000'000);
+    home.OnUIButtonClick("multiplayer");
+    listRooms(1);
+    home.MultiplayerPanel.RoomJoinClickBtn(0);
+    // The account's lookup answers while the join waits, as a restore writes it.
+    LocalPlayer::_serverID = "9001";
+    LocalPlayer::setBalance(5'000'000);
+    engine.pause();
+    EXPECT_EQ(LocalPlayer::balance(), 5'000'000);
+    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), "5000000");
+    EXPECT_EQ(platform.fakeSettings.savedText("_serverID"), "9001");
+}
+
 TEST_F(HomeScreen, AJoinAfterARefusalWaitsItsOwnFifteenSeconds)
 {
     HomeSceneMultiplayerLobby& lobby = home.MultiplayerPanel;

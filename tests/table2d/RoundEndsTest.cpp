@@ -3,6 +3,7 @@
 #include "core/socket/CoreSocket.h"
 #include "multiplayer/TAV_MultiplayerScene3DManager.h"
 #include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
+#include "multiplayer/seat/RoomSeat.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
@@ -36,22 +37,40 @@ enum class Ending {
     Leave,
     Store,
     LostConnection,
-    SilentConnection
+    SilentConnection,
+    Removal,
+    RoomClosed,
+    TableNotLoaded,
+    TooSlow
 };
 
+/// How the game ends while a lost room's notice is open.
+enum class Answer { Ok, Quit, Kill, PauseAndKill, PauseResumeAndOk };
+
 constexpr std::array kTables{Table::Offline3D, Table::Offline2D, Table::Room3D, Table::Room2D};
-constexpr std::array kEndings{Ending::Quit,           Ending::PauseAndKill,    Ending::PauseAndResume,
-                              Ending::Kill,           Ending::Leave,           Ending::Store,
-                              Ending::LostConnection, Ending::SilentConnection};
+constexpr std::array kEndings{
+    Ending::Quit,    Ending::PauseAndKill, Ending::PauseAndResume, Ending::Kill,
+    Ending::Leave,   Ending::Store,        Ending::LostConnection, Ending::SilentConnection,
+    Ending::Removal, Ending::RoomClosed,   Ending::TableNotLoaded, Ending::TooSlow};
+constexpr std::array kAnswers{Answer::Ok, Answer::Quit, Answer::Kill, Answer::PauseAndKill,
+                              Answer::PauseResumeAndOk};
 
 bool isRoom(Table table)
 {
     return table == Table::Room3D || table == Table::Room2D;
 }
 
+bool losesRoom(Ending ending)
+{
+    return ending >= Ending::LostConnection;
+}
+
 bool ends(Table table, Ending ending)
 {
-    if (ending == Ending::LostConnection || ending == Ending::SilentConnection)
+    // Only the 2D room asks for its table again after a pause, and so can fail to load it with stakes down.
+    if (ending == Ending::TableNotLoaded)
+        return table == Table::Room2D;
+    if (losesRoom(ending))
         return isRoom(table);
     return ending != Ending::Store || table != Table::Offline2D;
 }
@@ -61,13 +80,19 @@ bool forfeits(Ending ending)
     return ending == Ending::Leave || ending == Ending::Store;
 }
 
-std::string nameOf(Table table, Ending ending, double moment, bool dealt)
+std::string nameOf(Table table, Ending ending, Answer answer, double moment, bool dealt)
 {
     static const std::array<const char*, 4> tables{"3D table", "2D table", "3D room", "2D room"};
-    static const std::array<const char*, 8> endings{"quit",  "pause and kill", "pause and resume", "kill",
-                                                    "leave", "store",          "lost connection",  "silence"};
-    return std::string(tables[int(table)]) + ", " + endings[int(ending)] + " " + std::to_string(moment) +
-           " s " + (dealt ? "after the deal" : "into the betting");
+    static const std::array<const char*, 12> endings{
+        "quit",    "pause and kill", "pause and resume", "kill",
+        "leave",   "store",          "lost connection",  "silence",
+        "removal", "room closed",    "table not loaded", "too slow"};
+    static const std::array<const char*, 5> answers{"OK", "quit", "kill", "pause and kill",
+                                                    "pause, resume and OK"};
+    std::string name = std::string(tables[int(table)]) + ", " + endings[int(ending)];
+    if (losesRoom(ending))
+        name += std::string(", then ") + answers[int(answer)] + " under the notice";
+    return name + " " + std::to_string(moment) + " s " + (dealt ? "after the deal" : "into the betting");
 }
 
 // The four tables, each as its scene holds it.
@@ -131,16 +156,6 @@ Hands count(const QStringList& cards)
             .bankerNatural = twoCards(3) >= 8,
             .playerPair = cards[0].mid(1) == cards[1].mid(1),
             .bankerPair = cards[3].mid(1) == cards[4].mid(1)};
-}
-
-Hands count(const RoundResult& result)
-{
-    return {.player = result.player.total,
-            .banker = result.banker.total,
-            .playerNatural = result.player.isNatural(),
-            .bankerNatural = result.banker.isNatural(),
-            .playerPair = result.player.pair,
-            .bankerPair = result.banker.pair};
 }
 
 /// Six cards as a dealer draws them, "00" where a hand stands.
@@ -324,16 +339,26 @@ public:
             // them, and what they pay is worked out here.
             deal_();
             game_.frame();
-            outcome_ = decide(stakes_, count(seat_->settlement().result));
+            const RoundCards& cards = seat_->cards();
+            outcome_ = decide(stakes_, count(QStringList(cards.begin(), cards.end())));
         }
         dealt_ = true;
         if (!isRoom(table_))
             return game_.play(seconds);
-        // The server's figure follows the cards, and the next round begins once the result has been shown.
+        // The server keeps its own books, which may differ from what the client paid: its figure is the
+        // truth once the seat has been paid. It comes during the payout or after it, and the next round
+        // begins once the result has been shown.
+        serverDiffers_ = std::uniform_int_distribution<int>(-1, 1)(random_) * 100;
         const double roundLength = table_ == Table::Room3D ? 22 : 16;
+        const double balanceAt = std::bernoulli_distribution(0.5)(random_) ? 1 : roundLength - 1;
         for (double at = 0; at < seconds; at += 0.1) {
-            if (std::abs(at - 1) < 0.05)
-                game_.feed("ROUND_BALANCE", ZoResponse::RoundBalance{{}, kMe, serverBalance()});
+            if (std::abs(at - balanceAt) < 0.05) {
+                if (!beingPaid_()) {
+                    EXPECT_EQ(LocalPlayer::balance(), clientBalance()) << "the payout on the screen";
+                }
+                game_.feed("ROUND_BALANCE", ZoResponse::RoundBalance{{}, kMe, booked()});
+                balanceSent_ = true;
+            }
             if (std::abs(at - roundLength) < 0.05)
                 startRound();
             game_.engine.runFrame(0.1);
@@ -343,6 +368,7 @@ public:
     /// Ends as told.
     void end(Ending ending)
     {
+        noteAdoption();
         switch (ending) {
         case Ending::Quit: game_.engine.quit(); break;
         case Ending::PauseAndKill: game_.engine.pause(); break;
@@ -357,28 +383,20 @@ public:
             store_();
             game_.run(0.5);
             break;
-        case Ending::LostConnection:
-        case Ending::SilentConnection:
-            if (ending == Ending::LostConnection) {
-                game_.platform.fakeSockets.drop();
-                game_.play(1.2);
-            } else {
-                game_.platform.fakeSockets.goSilent();
-                game_.play(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing + 1.2);
-            }
-            EXPECT_NE(GameTest::dialog(), "") << "the loss is told";
-            GameTest::answer("yes");
-            game_.run(0.5);
-            break;
+        default: loseRoom(ending); break;
         }
     }
+
+    void answerWith(Answer answer) { answer_ = answer; }
+    Chips won() const { return dealt_ ? outcome_.returned : 0; }
 
     /// What the stakes, the cards and the way out leave of the chips before.
     Chips owed(Chips before, Ending ending) const
     {
         if (!dealt_)
             return forfeits(ending) ? before - staked_ : before;
-        return before - staked_ + outcome_.returned + (forfeits(ending) ? 0 : outcome_.carried);
+        const Chips paid = adopted_ ? booked() : before - staked_ + outcome_.returned;
+        return paid + (forfeits(ending) ? 0 : outcome_.carried);
     }
 
 private:
@@ -394,10 +412,96 @@ private:
             store_ = [&at] { at.manager.GotoStore(); };
     }
 
+    /// Loses the room in one of the ways that a room is lost, and ends the game under its notice.
+    void loseRoom(Ending ending)
+    {
+        const QString notice = GameTest::dialog();
+        switch (ending) {
+        case Ending::LostConnection:
+            game_.platform.fakeSockets.drop();
+            game_.play(1.2);
+            break;
+        case Ending::SilentConnection:
+            game_.platform.fakeSockets.goSilent();
+            game_.play(CoreSocket::kSecondsBeforePing + CoreSocket::kSecondsToAnswerPing + 1.2);
+            break;
+        case Ending::Removal:
+            game_.feed(table_ == Table::Room3D ? "player_left" : "PLAYER_LEFT",
+                       ZoResponse::PlayerLeft{{}, kMe});
+            break;
+        case Ending::RoomClosed: game_.feed("game_over", ZoResponse::ZoServerBaseResponse{}); break;
+        case Ending::TableNotLoaded:
+            // The pause covers the table and asks for it again, and no round comes for a minute.
+            game_.engine.pause();
+            game_.engine.resume();
+            game_.play(62);
+            break;
+        case Ending::TooSlow:
+            for (int late = 0; late < 4; ++late) {
+                game_.platform.fakeSockets.takeSent();
+                manager_->SendPlayerInfo();
+                const QStringList sent = game_.platform.fakeSockets.takeSent("set_player_info");
+                ASSERT_FALSE(sent.isEmpty());
+                const QString stamp = fromJson<ZoRequest::SetPlayerInfo>(sent.last()).value().timestamp;
+                game_.play(3.2);
+                game_.feed("timestamp", ZoResponse::TimeStamp{{}, stamp});
+            }
+            break;
+        default: break;
+        }
+        // The room plays on under its notice, until its OK, unless the server has taken the seat away.
+        if (ending != Ending::Removal)
+            noteAdoption();
+        // The notice's text follows what is owed from one frame to the next: read it in a frame that
+        // paid nothing.
+        for (int frames = 0; frames < 10; ++frames) {
+            const Chips shown = LocalPlayer::balance();
+            game_.frame();
+            if (LocalPlayer::balance() == shown)
+                break;
+        }
+        const QString told = GameTest::dialog();
+        EXPECT_NE(told, notice) << "the loss is told";
+        EXPECT_TRUE(told.contains(QString("$%1 bets").arg(owedHere())) ||
+                    told.contains(QString("$%1 will").arg(owedHere())))
+            << told.toStdString() << " names what its OK pays";
+        switch (answer_) {
+        case Answer::Ok: break;
+        case Answer::Quit: return game_.engine.quit();
+        case Answer::Kill: return;
+        case Answer::PauseAndKill: return game_.engine.pause();
+        case Answer::PauseResumeAndOk:
+            game_.engine.pause();
+            game_.engine.resume();
+            break;
+        }
+        GameTest::answer("yes");
+        game_.run(0.5);
+    }
+
+    /// What the room owes the player at this moment by the oracle: the stakes, or what the cards made of
+    /// them.
+    Chips owedHere() const
+    {
+        if (!dealt_)
+            return staked_;
+        return (adopted_ ? booked() : before_ - staked_ + outcome_.returned) + outcome_.carried -
+               LocalPlayer::balance();
+    }
+
+    bool adoptedNow() const { return balanceSent_ && (adopted_ || !beingPaid_()); }
+    /// The server's figure is taken once the seat has been paid.
+    void noteAdoption() { adopted_ = adoptedNow(); }
+
     template <class Scene>
     void openRoom(Scene& at)
     {
         seat_ = at.manager.seat(kLocalSeat);
+        manager_ = &at.manager;
+        // Once the room has gone, what it had adopted stays as it was.
+        beingPaid_ = [seat = QPointer(at.manager.seat(kLocalSeat))] {
+            return !seat || seat->ledger().isBeingPaid();
+        };
         leave_ = [&at] { at.manager.goBack(); };
         store_ = [&at] { at.manager.GotoStore(); };
         CoreSocket::instance->connectUnlessConnecting();
@@ -428,7 +532,11 @@ private:
         roundsStarted_ += 1;
     }
 
-    Chips serverBalance() const { return before_ - staked_ + (dealt_ ? outcome_.returned : 0); }
+    /// What the client pays by the rules.
+    Chips clientBalance() const { return before_ - staked_ + (dealt_ ? outcome_.returned : 0); }
+    /// What the server books, once it has sent it.
+    Chips booked() const { return clientBalance() + (dealt_ ? serverDiffers_ : 0); }
+    Chips serverBalance() const { return balanceSent_ ? booked() : clientBalance(); }
 
     /// A pause and a resume, after which the round plays out, paid once; then the game is killed.
     void pauseAndPlayOn()
@@ -455,6 +563,8 @@ private:
             EXPECT_TRUE(game_.runUntil(betting_, 60));
         }
         EXPECT_EQ(seat_->ledger().balance(), serverBalance()) << "the payout on the screen";
+        EXPECT_EQ(LocalPlayer::balance(), seat_->ledger().balance()) << "the balance shown";
+        noteAdoption();
     }
 
     Started& game_;
@@ -464,6 +574,12 @@ private:
     std::function<void(const QString&)> tap_;
     std::function<void()> deal_, leave_, store_;
     std::function<bool()> betting_;
+    std::function<bool()> beingPaid_ = [] { return false; };
+    RoomManager* manager_ = nullptr;
+    Answer answer_ = Answer::Ok;
+    Chips serverDiffers_ = 0;
+    bool balanceSent_ = false;
+    bool adopted_ = false;
     Chips before_ = 0;
     Stakes stakes_;
     Chips staked_ = 0;
@@ -477,21 +593,31 @@ private:
 TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatTheRulesSay)
 {
     std::mt19937 random(LongRun::seed());
-    // Each ending at each table once, then at random.
-    std::vector<std::pair<Table, Ending>> plan;
+    // Each ending at each table once, a lost room with each answer to its notice, then at random.
+    const auto anyAnswer = [&] {
+        return kAnswers[std::uniform_int_distribution<int>(0, int(kAnswers.size()) - 1)(random)];
+    };
+    std::vector<std::tuple<Table, Ending, Answer>> plan;
     for (const Table table : kTables) {
         for (const Ending ending : kEndings) {
-            if (ends(table, ending))
-                plan.emplace_back(table, ending);
+            if (!ends(table, ending))
+                continue;
+            if (!losesRoom(ending))
+                plan.emplace_back(table, ending, anyAnswer());
+            for (const Answer answer : kAnswers) {
+                if (losesRoom(ending))
+                    plan.emplace_back(table, ending, answer);
+            }
         }
     }
     std::ranges::shuffle(plan, random);
     const auto planned = plan.size();
     while (std::ssize(plan) < LongRun::length(int(planned))) {
         const Table table = kTables[std::uniform_int_distribution<int>(0, 3)(random)];
-        const Ending ending = kEndings[std::uniform_int_distribution<int>(0, 7)(random)];
+        const Ending ending =
+            kEndings[std::uniform_int_distribution<int>(0, int(kEndings.size()) - 1)(random)];
         if (ends(table, ending))
-            plan.emplace_back(table, ending);
+            plan.emplace_back(table, ending, anyAnswer());
     }
 
     StoredSettings::Entries device;
@@ -502,10 +628,13 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
         device = first.device();
     }
     Chips owed = 10'000;
+    // The day's winnings count what the cards decided too, however the visit ended.
+    auto wonToday = LocalPlayer::_dailywintask1;
     std::string last = "the first start";
-    for (const auto& [table, ending] : plan) {
+    for (const auto& [table, ending, answer] : plan) {
         Started game(device, random());
         EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+        EXPECT_EQ(LocalPlayer::_dailywintask1, wonToday) << "after " << last;
         if (testing::Test::HasFailure())
             return;
         // One round is far from a new level, whose bonus the tables' own tests count.
@@ -520,9 +649,10 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
 
         const bool dealt = std::bernoulli_distribution(0.8)(random);
         const double moment = std::uniform_real_distribution<double>(0, dealt ? 30 : 5)(random);
-        last = nameOf(table, ending, moment, dealt);
+        last = nameOf(table, ending, answer, moment, dealt);
         SCOPED_TRACE(last);
         Visit visit(game, table, random);
+        visit.answerWith(answer);
         visit.stake();
         ASSERT_EQ(visit.seat().ledger().openStakes().total(), visit.staked());
         if (dealt)
@@ -532,8 +662,10 @@ TEST(RoundEnds, EveryEndOfTheGameKeepsWhatTheCardsDecidedAndGivesBackOnlyWhatThe
         visit.end(ending);
         EXPECT_EQ(LocalPlayer::level(), level);
         owed = visit.owed(before, ending);
+        wonToday = saturatingAdd(wonToday, visit.won());
         device = game.device();
     }
     Started final(device, random());
     EXPECT_EQ(LocalPlayer::balance(), owed) << "after " << last;
+    EXPECT_EQ(LocalPlayer::_dailywintask1, wonToday) << "after " << last;
 }

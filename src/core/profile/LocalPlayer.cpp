@@ -82,6 +82,21 @@ void LocalPlayer::payAndStore(Chips amount)
         if (!(holder_ && holder_->receive(amount)))
             addToBalance(amount);
     }
+    storeWithRewards();
+}
+
+void LocalPlayer::chargeAndStore(Chips amount)
+{
+    if (amount > 0) {
+        paidSinceReport_ = saturatingAdd(paidSinceReport_, -amount);
+        if (!(holder_ && holder_->receive(-amount)))
+            addToBalance(-amount);
+    }
+    storeWithRewards();
+}
+
+void LocalPlayer::storeWithRewards()
+{
     // The reward records are written with the chips, so that a counter or a collected rung that the
     // caller has changed cannot be stored apart from them.
     if (RewardLink::exists())

@@ -51,6 +51,8 @@ public:
     /// caller has changed in the profile, wherever the player is. An amount below 1 pays nothing, but
     /// still stores.
     static void payAndStore(Chips amount);
+    /// Takes back chips that were paid in error, in the same way, and stores at once.
+    static void chargeAndStore(Chips amount);
     /// While a holder is set, chips paid go through it. Releasing a holder that is not set does nothing.
     static void holdChipsAt(ChipsHolder* holder) { holder_ = holder; }
     static void releaseChips(const ChipsHolder* holder);
@@ -176,6 +178,8 @@ public:
     static inline QList<PlayerFriend> friends;
 
 private:
+    static void storeWithRewards();
+
     static inline ChipsHolder* holder_ = nullptr;
     static inline Chips paidSinceReport_ = 0;
 };

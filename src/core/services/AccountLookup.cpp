@@ -65,10 +65,32 @@ void payLinkBonus(const Provider& provider)
     HomeLink::get().updateUI();
 }
 
+/// Names the held account on the profile's record, which the server has said it lacks. Says whether the
+/// server accepted the upload while the account is still held and the home screen shown.
+Routine nameOnRecord(SignedIn::Account account, bool& named)
+{
+    named = false;
+    // An account that was entered while its guest record was being made plays on that record.
+    if (LocalPlayer::_serverID.isEmpty())
+        co_await CoreWebAPI::instance->RigsterUser();
+    // An earlier upload, which leaves the account unnamed, must not reach the server after this one.
+    while (CoreWebAPI::instance->isUploading())
+        co_await nextFrame();
+    if (SignedIn::held() != account)
+        co_return;
+    bool accepted = false;
+    SignedIn::nameOnUploads(account);
+    co_await CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
+    while (!HomeLink::exists())
+        co_await nextFrame();
+    named = accepted && LocalPlayer::isLoggedIn() && SignedIn::held() == account;
+}
+
 /// `identity` is a field of the profile. Where it holds several ids, the first is asked about.
 Routine lookUp(Provider provider, QString address, const QString* identity)
 {
     const QString asked = *identity;
+    const SignedIn::Account account = SignedIn::held();
     const QString url = WebUrls::withId(address, asked.section(',', 0, 0));
     const HttpReply reply = co_await Platform::get().http->get(url);
 
@@ -76,7 +98,7 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
     while (!HomeLink::exists())
         co_await nextFrame();
 
-    const bool isSamePlayer = LocalPlayer::isLoggedIn() && *identity == asked;
+    const bool isSamePlayer = LocalPlayer::isLoggedIn() && *identity == asked && SignedIn::held() == account;
     if (reply.isNetworkError() || reply.status >= kFirstServerFailure || !isSamePlayer)
         co_return;
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
@@ -84,7 +106,24 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
         co_return;
 
     // Either answer says which record is the account's: the one restored, or the one that it plays on.
+    // An account that has none is named on the profile's record before the bonus is paid, so that another
+    // device finds that record; until the server has accepted it, the lookup stays due.
+    const bool isOwnRecord = header->success &&
+                             QString::number(header->payload.id) == LocalPlayer::_serverID &&
+                             !SignedIn::isOnServer();
     if (!header->success) {
+        bool named = false;
+        co_await nameOnRecord(account, named);
+        if (!named)
+            co_return;
+        if (provider.onServer)
+            *provider.onServer = true;
+        payLinkBonus(provider);
+        // The record has the chips of before the bonus, which another device would restore.
+        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
+    } else if (isOwnRecord) {
+        // The upload that named the account on this record reached the server, but its answer did not:
+        // the record holds nothing that the profile lacks, and its link is this device's own.
         if (provider.onServer)
             *provider.onServer = true;
         payLinkBonus(provider);

@@ -124,7 +124,10 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
 void CoreFaceBook::enter(const QString& userId)
 {
     SignedIn::enter({SignedIn::Account::Social, userId});
-    kit().graphGet("me?fields=id,name", completion(&CoreFaceBook::HandleNameResult));
+    kit().graphGet("me?fields=id,name", [self = QPointer(this), userId](const SocialResult& result) {
+        if (self)
+            self->HandleNameResult(userId, result);
+    });
     AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
     endLogin(true);
@@ -136,11 +139,15 @@ void CoreFaceBook::endLogin(bool loggedIn)
         ended(loggedIn);
 }
 
-void CoreFaceBook::HandleNameResult(const SocialResult& result)
+void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
 {
     const QString firstName =
         ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
+        return;
+    // A reply that comes after its account was left would name the next one.
+    if (SignedIn::held() != SignedIn::Account{SignedIn::Account::Social, userId} ||
+        !LocalPlayer::isLoggedIn())
         return;
 
     LocalPlayer::_name = firstName;

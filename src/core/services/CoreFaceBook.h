@@ -40,7 +40,8 @@ private:
     void HandleLoginResult(const SocialResult& result);
     void enter(const QString& userId);
     void endLogin(bool loggedIn);
-    void HandleNameResult(const SocialResult& result);
+    /// The name of the account `userId`, which is taken only while the profile holds that account.
+    void HandleNameResult(const QString& userId, const SocialResult& result);
     static void HandlePrivateFriendsResult(const SocialResult& result);
 
     SocialKit::Completion completion(void (CoreFaceBook::*handler)(const SocialResult&));

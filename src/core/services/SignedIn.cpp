@@ -20,6 +20,14 @@ constexpr int kMostUploads = 3;
 
 RoutineHandle leaving;
 
+/// The account that uploads name on the record before the server has said that it is the account's: a
+/// naming whose answer was lost may have reached it, and a record named once must stay so.
+struct Naming {
+    Account account;
+    QString record;
+};
+Naming naming;
+
 void tellStaying(SignedIn::Telling telling)
 {
     if (telling == SignedIn::Telling::Toast)
@@ -70,6 +78,7 @@ void forget(const Account& next)
 {
     // First of all, so that nothing can upload onto the account's record any more.
     P::_serverID.clear();
+    naming = {};
     if (!P::_facebookID.isEmpty() && next.provider != Account::Social)
         Platform::get().social->logOut();
     if (!P::_googleid.isEmpty() && Platform::get().google->signedInUserId() == P::_googleid)
@@ -138,11 +147,25 @@ bool SignedIn::isOnServer()
     return true;
 }
 
+bool SignedIn::isNamedOnUploads()
+{
+    const Account account = held();
+    return account.provider == Account::Social &&
+           (P::_fbIDonserve || (naming.account == account && naming.record == P::_serverID));
+}
+
+void SignedIn::nameOnUploads(const Account& account)
+{
+    naming = {account, P::_serverID};
+}
+
 void SignedIn::enter(const Account& account)
 {
     if (account.provider == Account::Social) {
-        if (P::_facebookID != account.id)
+        if (P::_facebookID != account.id) {
             P::_fbIDonserve = false;
+            naming = {};
+        }
         P::_facebookID = account.id;
     } else if (account.provider == Account::Google) {
         if (P::_googleid != account.id)

@@ -10,8 +10,12 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
+constexpr int kFirstServerFailure = 500;
 constexpr char kGuestBody[] = R"({"username":"Guest","appid":"9"})";
 
 /// All that is read of a reply whose payload is of no interest.
@@ -220,17 +224,29 @@ Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
     platformLog("QList<GiftsPayload>result payload gift");
     if (sieve)
         sieve(gifts->payload);
+    // The list of an account that has been left since, or that is being settled, is not the player's.
+    if (userID != LocalPlayer::_facebookID)
+        co_return;
     RecievGift = gifts->payload;
     platformLog("home recieve gift nameQList<GiftsPayload>");
     platformLog("giftpayload count :" + QString::number(RecievGift.size()));
     TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());
 }
 
-Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(bool consumed)> done) const
+Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(Consumed)> done) const
 {
     const HttpReply reply = co_await sendJson("PATCH", WebUrls::withId(urls.urlConsumeGift, comsumedGiftID));
-    if (done)
-        done(isAccepted(reply));
+    if (!done)
+        co_return;
+    // The server answers a gift that it does not list with its own refusal; a page of a proxy or of a
+    // failing server, or a reply cut short, says nothing of the gift.
+    const QJsonValue success = QJsonDocument::fromJson(reply.body).object().value("success");
+    if (reply.isSuccess() && success == QJsonValue(true))
+        done(Consumed::Taken);
+    else if (!reply.isNetworkError() && reply.status < kFirstServerFailure && success == QJsonValue(false))
+        done(Consumed::NotListed);
+    else
+        done(Consumed::Unknown);
 }
 
 Routine CoreWebAPI::OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const

@@ -52,10 +52,18 @@ public:
     /// `done` learns false when the gift did not reach the server or the server refused it.
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
-    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list.
+    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list,
+    /// while `userID` is the held social id.
     Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
-    /// `done` learns whether the server says that it took the gift off its list.
-    Routine ConsumeGift(QString comsumedGiftID, std::function<void(bool consumed)> done = {}) const;
+    /// What the server says of a gift that it was asked to take off its list.
+    enum class Consumed {
+        Taken,
+        /// It did not list the gift: someone took it before this request came.
+        NotListed,
+        /// No answer that could be read: the server may have taken it or not.
+        Unknown
+    };
+    Routine ConsumeGift(QString comsumedGiftID, std::function<void(Consumed)> done = {}) const;
 
     /// Stores the profile in TAV_GameVar::PlayerData and then calls back.
     Routine OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const;

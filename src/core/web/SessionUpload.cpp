@@ -2,6 +2,7 @@
 
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/SignedIn.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ ProfileTexts profileTexts()
         .gameplayedOffline = text(LocalPlayer::gameplayerofflineno),
         .gameplayedonline = text(LocalPlayer::gameplayeronlineno),
         .level = text(LocalPlayer::_level),
-        // A social id goes onto a record only once the server has said that the record is its account's.
-        .userid =
-            LocalPlayer::_facebookID.isEmpty() || !LocalPlayer::_fbIDonserve ? "0" : LocalPlayer::_facebookID,
+        // A social id goes onto a record only once the server has said that the record is its account's,
+        // or that the account has none and this one becomes it.
+        .userid = SignedIn::isNamedOnUploads() ? LocalPlayer::_facebookID : "0",
         .platform = TAV_GameVar::platform,
         .avatar_id = text(LocalPlayer::_avatarindex),
         ._rewardprevious = LocalPlayer::_rewardprevious,

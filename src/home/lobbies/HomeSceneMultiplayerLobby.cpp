@@ -132,6 +132,7 @@ void HomeSceneMultiplayerLobby::OnRoomClick(int index, const ZoResponse::Room& r
     TAV_GameVar::joinedUpperLimit = room.max_bet;
     queuePlayerRecord();
     TAV_GameVar::PlayerBalance = LocalPlayer::balance();
+    tappedRecord_ = LocalPlayer::_serverID;
     LocalPlayer::holdChipsAt(this);
     if (!passSocket() || !Gates::passRegistration())
         return;
@@ -178,9 +179,17 @@ bool HomeSceneMultiplayerLobby::receive(Chips amount)
     return false;
 }
 
+bool HomeSceneMultiplayerLobby::isOnTappedRecord() const
+{
+    return LocalPlayer::_serverID == tappedRecord_;
+}
+
 void HomeSceneMultiplayerLobby::onPause()
 {
-    if (LoadingScreen.isActive() && TAV_GameVar::PlayerBalance > 0)
-        LocalPlayer::setBalance(std::exchange(TAV_GameVar::PlayerBalance, 0));
+    if (LoadingScreen.isActive() && TAV_GameVar::PlayerBalance > 0) {
+        const Chips tapped = std::exchange(TAV_GameVar::PlayerBalance, 0);
+        if (isOnTappedRecord())
+            LocalPlayer::setBalance(tapped);
+    }
     LocalPlayer::SaveLocalPlayer();
 }

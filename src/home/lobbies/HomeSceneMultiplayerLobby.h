@@ -42,6 +42,9 @@ private:
     /// A pause during a join puts back the balance of the tap, which must include what was paid since.
     bool receive(Chips amount) override;
     Chips balanceToStore() override { return LocalPlayer::balance(); }
+    /// Whether the profile still plays on the record that the tap's balance was taken from: an account
+    /// restored since has chips of its own.
+    bool isOnTappedRecord() const;
 
     Routine UpdateLoobyActivity();
     void OnStaticLobbyInfo(const QString& rawJson);
@@ -53,4 +56,5 @@ private:
     void loadScene();
 
     QList<ZoResponse::Room> staticLobbyRooms;
+    QString tappedRecord_;
 };

@@ -98,6 +98,8 @@ void RoomSeat::vacate()
 {
     if (!isOccupied())
         return;
+    if (keepsProfile())
+        payDecided();
     owedAtParting_ = owedToLocalPlayer();
     holdsLocalPlayer_ = isBot_ = false;
     token_.clear();
@@ -165,6 +167,8 @@ void RoomSeat::completePayout()
         credit(win.line);
     countWinnings();
     ledger_.finishPayout();
+    // A round balance that came during the payout has just taken effect.
+    showServerBalance();
 }
 
 void RoomSeat::startRound()
@@ -172,6 +176,7 @@ void RoomSeat::startRound()
     TAV_GameVar::GEtMaxBet.at(spotSeat() - 1) = ledger_.totalBets();
     cards_.reset();
     ON_ROUND_STARTED();
+    showServerBalance();
 }
 
 Chips RoomSeat::owedToLocalPlayer() const
@@ -181,8 +186,36 @@ Chips RoomSeat::owedToLocalPlayer() const
 
 void RoomSeat::closeAccount()
 {
+    // The winnings that the cards have decided are the player's, and counted as such, whatever the room
+    // does next.
+    if (keepsProfile())
+        payDecided();
     owedAtParting_ = owedToLocalPlayer();
     accountClosed_ = true;
+}
+
+Chips RoomSeat::settleAccount()
+{
+    closeAccount();
+    return std::exchange(owedAtParting_, 0);
+}
+
+void RoomSeat::receiveRoundBalance(Chips balance)
+{
+    ledger_.receiveRoundBalance(balance);
+    if (!ledger_.isBeingPaid())
+        showServerBalance();
+}
+
+void RoomSeat::showServerBalance()
+{
+    if (!keepsProfile())
+        return;
+    const Chips shown = LocalPlayer::balance();
+    publishBalance();
+    // Stored at once, so that a game that is killed now keeps the figure that it shows.
+    if (LocalPlayer::balance() != shown)
+        LocalPlayer::SaveLocalPlayer();
 }
 
 void RoomSeat::takeUnreportedPayments()
@@ -201,7 +234,11 @@ bool RoomSeat::receive(Chips amount)
 
 Chips RoomSeat::balanceToStore()
 {
-    return keepsProfile() ? TableSeat::balanceToStore() : LocalPlayer::balance();
+    if (keepsProfile())
+        return TableSeat::balanceToStore();
+    // A lost room's notice may still be open: what its OK would pay is the player's, whatever ends the
+    // game before it is answered.
+    return hasLeft() ? LocalPlayer::balance() : saturatingAdd(LocalPlayer::balance(), owedToLocalPlayer());
 }
 
 void RoomSeat::onPause()

@@ -43,6 +43,10 @@ public:
     Chips owedToLocalPlayer() const;
     /// From now on nothing that happens here reaches the profile or changes what is owed.
     void closeAccount();
+    /// Closes the account and hands over what it owed, once: later calls and later saves find nothing owed.
+    Chips settleAccount();
+    /// The server's balance after a round, which the profile shows once the seat has been paid.
+    void receiveRoundBalance(Chips balance);
 
     /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
     /// bonus, from the player's next report.
@@ -59,6 +63,8 @@ private:
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
     void replaceLedger(Chips balance);
+    /// The profile shows the balance that the server's figure has set, and stores it.
+    void showServerBalance();
     void takeUnreportedPayments();
     void takeName(const QString& name);
 

@@ -111,8 +111,8 @@ void RoomSeats::onBalaceUpdate(const ZoResponse::RoundBalance& message)
     RoomSeat* seat = holding(message.TOKEN);
     if (!seat)
         return;
-    RoomLedger& ledger = seat->ledger();
-    ledger.receiveRoundBalance(message.BALANCE);
+    seat->receiveRoundBalance(message.BALANCE);
+    const RoomLedger& ledger = seat->ledger();
     TAV_GameVar::LogString(QString("Balace Updated for player %1 :::response%2::playerBalance :%3")
                                .arg(seat->spotSeat())
                                .arg(message.BALANCE)

@@ -40,9 +40,7 @@ void RoomExit::refundAndLeave(const char* request)
     if (leaving_)
         return;
     // The room runs on for a moment, and must not pay the same chips again.
-    RoomSeat& seat = seats_.local();
-    seat.closeAccount();
-    LocalPlayer::addToBalance(seat.owedToLocalPlayer());
+    LocalPlayer::addToBalance(seats_.local().settleAccount());
     LocalPlayer::SaveLocalPlayer();
     leave(request);
 }

@@ -120,10 +120,7 @@ void RoomWatchdogs::OnTimeStamp(const ZoResponse::TimeStamp& message)
     if (++SlowTimeCount < kSlowStampsToLeave)
         return;
     SlowTimeCount = 0;
-    if (!tooSlowNotice_.isOpen()) {
-        tooSlowNotice_.hold(GeneralFX::instance->ShowNonDestroyDialog(
-            rules_.tooSlow, [this] { exit_.leave(kLeaveRoomTerminate); }));
-    }
+    showOnce(rules_.tooSlow, tooSlowNotice_);
 }
 
 void RoomWatchdogs::showOnce(const LossNotice& notice, PopupHandle& own)

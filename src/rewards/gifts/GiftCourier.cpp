@@ -62,7 +62,7 @@ Chips GiftCourier::credit(const QString& giftId, const QString& amount)
         return 0;
     credited_.insert(giftId);
     PaidGifts gifts = paid();
-    gifts.add(LocalPlayer::_facebookID, giftId);
+    gifts.add(LocalPlayer::_facebookID, giftId, chips);
     store(gifts);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::payAndStore(chips);
@@ -77,9 +77,22 @@ bool GiftCourier::isBacklogged() const
 
 RoutineHandle GiftCourier::consume(const QString& giftId)
 {
-    const std::function<void(bool)> settle = [this, giftId](bool consumed) {
-        if (consumed)
+    // Stored before the request leaves: once it may have reached the server, a gift that is gone may be
+    // gone by this device's own hand.
+    PaidGifts gifts = paid();
+    const Chips refundable = gifts.markAsked(giftId);
+    if (refundable > 0) {
+        store(gifts);
+        LocalPlayer::SaveLocalPlayer();
+    }
+    const std::function<void(CoreWebAPI::Consumed)> settle = [this, giftId,
+                                                              refundable](CoreWebAPI::Consumed verdict) {
+        // A refusal shows that this request took nothing, but not who did: an earlier request of this
+        // device, whose answer was lost, may have. Only a list that lacks the gift proves it gone.
+        if (verdict == CoreWebAPI::Consumed::Taken)
             forget(giftId);
+        else if (verdict == CoreWebAPI::Consumed::NotListed && refundable > 0)
+            keepRefundable(giftId, refundable);
     };
     return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId, settle));
 }
@@ -132,8 +145,18 @@ void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, 
     for (const GiftsPayload& gift : std::as_const(gifts))
         listed.insert(QString::number(gift.giftid));
     const QStringList taken = paidAtRequest.takenBy(account, listed);
-    for (const QString& giftId : taken)
-        forget(giftId);
+    const PaidGifts paidNow = paid();
+    for (const QString& giftId : taken) {
+        // Taken by no request of this device, as each has been refused: another device took it. One that
+        // is on its way says by its answer whether it took the gift.
+        const Chips refundable = paidNow.refundableOf(giftId);
+        if (isConsuming(giftId))
+            continue;
+        if (refundable > 0)
+            startRoutine(chargeAtHome(giftId, refundable));
+        else
+            forget(giftId);
+    }
     // Another account's list never holds the gift, so it can only ask the server again to take it.
     for (const PaidGifts::Entry& entry : paidAtRequest.entries()) {
         if (!taken.contains(entry.giftId) && !isConsuming(entry.giftId))
@@ -154,6 +177,35 @@ void GiftCourier::forget(const QString& giftId)
         return;
     store(gifts);
     LocalPlayer::SaveLocalPlayer();
+}
+
+void GiftCourier::keepRefundable(const QString& giftId, Chips chips)
+{
+    PaidGifts gifts = paid();
+    const QString account = gifts.accountOf(giftId);
+    if (!gifts.remove(giftId))
+        return;
+    gifts.add(account, giftId, chips);
+    store(gifts);
+    LocalPlayer::SaveLocalPlayer();
+}
+
+Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
+{
+    // At a table, the seat would write its own balance over the profile's. The gift stays stored with its
+    // chips meanwhile, so that a restart takes them back at its next list.
+    while (!HomeLink::exists())
+        co_await nextFrame();
+    PaidGifts gifts = paid();
+    const bool isHeldAccounts = gifts.accountOf(giftId) == LocalPlayer::_facebookID;
+    if (!gifts.remove(giftId))
+        co_return;
+    store(gifts);
+    credited_.remove(giftId);
+    // An account left since took its chips to its record, where this device can no longer reach them.
+    LocalPlayer::chargeAndStore(isHeldAccounts ? chips : 0);
+    emit balanceChanged();
+    HomeLink::get().updateUI();
 }
 
 void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText)

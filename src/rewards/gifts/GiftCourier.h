@@ -34,7 +34,9 @@ public:
 
     /// Returns the chips that it paid, 0 if none: only a positive whole amount pays, no more than the balance
     /// can still hold, and only once for each gift, even after a restart. The gift's id is stored with the
-    /// chips until the server is known to have taken the gift.
+    /// chips until the server is known to have taken the gift. Should the server refuse every request of
+    /// this device to take it, and then list the account's gifts without it, another device of the account
+    /// has been paid it, and the chips are taken back.
     Chips credit(const QString& giftId, const QString& amount);
 
     /// Whether so many of the signed-in account's paid gifts wait for the server that no other may be
@@ -67,6 +69,11 @@ private:
     bool isSettled(const QString& giftId) const;
     bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
     void forget(const QString& giftId);
+    /// The server refused to take the gift, so the request took nothing.
+    void keepRefundable(const QString& giftId, Chips chips);
+    /// Another device of the account has taken a gift that was paid here too: its chips go back, at the
+    /// home screen.
+    Routine chargeAtHome(QString giftId, Chips chips);
 
     void post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText);
     void refund(Chips cost, int& dailyCount);

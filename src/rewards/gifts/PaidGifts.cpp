@@ -1,11 +1,13 @@
 #include "rewards/gifts/PaidGifts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr QChar kEntries = ',';
 constexpr QChar kParts = ':';
+constexpr QChar kChips = '=';
 
 } // namespace
 
@@ -14,9 +16,11 @@ PaidGifts PaidGifts::fromText(const QString& text)
     PaidGifts paid;
     for (const QString& entry : text.split(kEntries, Qt::SkipEmptyParts)) {
         // The gift id is the last part, so an account may hold the separator.
-        const QString giftId = entry.section(kParts, -1);
+        const QString last = entry.section(kParts, -1);
+        const QString giftId = last.section(kChips, 0, 0);
         if (!giftId.isEmpty())
-            paid.entries_.append({entry.section(kParts, 0, -2), giftId});
+            paid.entries_.append({entry.section(kParts, 0, -2), giftId,
+                                  std::max<qint64>(last.section(kChips, 1).toLongLong(), 0)});
     }
     return paid;
 }
@@ -25,7 +29,8 @@ QString PaidGifts::text() const
 {
     QStringList parts;
     for (const Entry& entry : entries_)
-        parts.append(entry.account + kParts + entry.giftId);
+        parts.append(entry.account + kParts + entry.giftId +
+                     (entry.refundable > 0 ? kChips + QString::number(entry.refundable) : QString()));
     return parts.join(kEntries);
 }
 
@@ -50,10 +55,39 @@ QStringList PaidGifts::giftsOf(const QString& account) const
     return gifts;
 }
 
-void PaidGifts::add(const QString& account, const QString& giftId)
+void PaidGifts::add(const QString& account, const QString& giftId, qint64 refundable)
 {
     if (!holds(giftId))
-        entries_.append({account, giftId});
+        entries_.append({account, giftId, std::max<qint64>(refundable, 0)});
+}
+
+qint64 PaidGifts::markAsked(const QString& giftId)
+{
+    qint64 refundable = 0;
+    for (Entry& entry : entries_) {
+        if (entry.giftId == giftId)
+            refundable = std::exchange(entry.refundable, 0);
+    }
+    return refundable;
+}
+
+const PaidGifts::Entry* PaidGifts::find(const QString& giftId) const
+{
+    const auto entry = std::ranges::find_if(
+        entries_, [&giftId](const Entry& candidate) { return candidate.giftId == giftId; });
+    return entry == entries_.end() ? nullptr : &*entry;
+}
+
+qint64 PaidGifts::refundableOf(const QString& giftId) const
+{
+    const Entry* entry = find(giftId);
+    return entry ? entry->refundable : 0;
+}
+
+QString PaidGifts::accountOf(const QString& giftId) const
+{
+    const Entry* entry = find(giftId);
+    return entry ? entry->account : QString();
 }
 
 bool PaidGifts::remove(const QString& giftId)

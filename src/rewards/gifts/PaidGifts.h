@@ -6,13 +6,19 @@
 #include <QStringList>
 
 /// The gifts already paid that the server may still list, each with the account that was paid, for only
-/// that account's own list can show that the server has taken a gift. Stored as "account:gift id"
+/// that account's own list can show that the server has taken a gift. While no request of this device may
+/// have taken the gift, an entry also keeps the chips that it paid: should a list then lack the gift,
+/// another device has taken it, and the chips go back. A gift that is gone once a request may have taken
+/// it, whose answer was lost, keeps its chips. Stored as "account:gift id" or "account:gift id=chips"
 /// entries separated by commas.
 class PaidGifts {
 public:
     struct Entry {
         QString account;
         QString giftId;
+        /// The chips to take back should another device have taken the gift; 0 once a request of this one
+        /// may have.
+        qint64 refundable = 0;
         bool operator==(const Entry&) const = default;
     };
 
@@ -27,7 +33,12 @@ public:
     qsizetype countOf(const QString& account) const;
     QStringList giftsOf(const QString& account) const;
 
-    void add(const QString& account, const QString& giftId);
+    void add(const QString& account, const QString& giftId, qint64 refundable = 0);
+    /// Notes that a request to take the gift leaves, and gives the chips that could be taken back until
+    /// then.
+    qint64 markAsked(const QString& giftId);
+    qint64 refundableOf(const QString& giftId) const;
+    QString accountOf(const QString& giftId) const;
     /// Says whether the gift was held.
     bool remove(const QString& giftId);
 
@@ -36,5 +47,7 @@ public:
     QStringList takenBy(const QString& account, const QSet<QString>& listed) const;
 
 private:
+    const Entry* find(const QString& giftId) const;
+
     QList<Entry> entries_;
 };

@@ -100,6 +100,9 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
     // counters, and the ledger decides each stake only once.
     if (keepsRecords() && settlement_.stakes.total() > 0) {
         PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
+        // The winnings too, which the payout then only shows.
+        PlayerRecords::countWinnings(settlement_.winningBets.total(), table_.keepsStatistics());
+        winningsCounted_ = true;
         // Stored at once, so that even a game that is killed now ends the round as the cards fall.
         storeWithRecords();
     }
@@ -172,14 +175,19 @@ void TableSeat::onQuit()
 
 void TableSeat::endVisit(bool forfeitsOpenStakes)
 {
+    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
     if (!keepsRecords())
         return;
-    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
+    payDecided();
+    storeWithRecords();
+}
+
+void TableSeat::payDecided()
+{
     for (const LineAmount& win : settlement_.winningBets)
         credit(win.line);
     if (!settlement_.stakes.isEmpty())
         countWinnings();
-    storeWithRecords();
 }
 
 Chips TableSeat::balanceToStore()

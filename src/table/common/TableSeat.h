@@ -71,6 +71,10 @@ protected:
     virtual bool keepsRecords() const { return isLocalPlayer(); }
     /// Replaces this seat's piles by one chip for each open stake.
     void redrawStakes();
+    /// Pays and counts the winnings that the cards have decided, without waiting for the payout.
+    void payDecided();
+    /// Whether the player has left the table by a way out that forfeits the open stakes.
+    bool hasLeft() const { return hasLeft_; }
 
     BettingTable& table_;
 

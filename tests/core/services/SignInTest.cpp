@@ -58,6 +58,15 @@ struct SignIn : GameTest {
         frame();
     }
 
+    /// The server knows no record of the account, and accepts the upload that names it on the profile's,
+    /// and the one that brings the bonus there.
+    void answerNoRecord(const QString& lookup = kLookup, int status = 200)
+    {
+        reply(lookup, R"({"success": false})", status);
+        reply("usersession/" + P::_serverID, kAccepted);
+        reply("usersession/" + P::_serverID, kAccepted);
+    }
+
     /// The social id that each upload so far carried, by server id.
     QStringList uploadedIds() const
     {
@@ -72,7 +81,7 @@ struct SignIn : GameTest {
     void holdAdasAccountWithAForgottenLogin()
     {
         logIn();
-        reply(kLookup, R"({"success": false})");
+        answerNoRecord();
         answer("yes");
         platform.fakeSocial.loggedIn = false;
         P::setLoggedIn(false);
@@ -205,17 +214,71 @@ TEST_F(SignIn, ALookupThatFailsChangesNothingAtAll)
 TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
 {
     logIn();
-    reply(kLookup, R"({"success": false})", 404);
+    answerNoRecord(kLookup, 404);
     EXPECT_EQ(P::balance(), 110'000);
     EXPECT_EQ(dialog(), kBonusText);
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo(kUpload).last().body)["balance"].toString(), "110000")
+        << "the record has the bonus, which another device restores";
 
     // Another account, which is entered once the first has been left with its chips.
     services.google.OnSignIn();
     platform.fakeGoogle.finish(GoogleUser{"../9", "Ann Lee", "https://example.com/ann.png"});
     reply(kUpload, kAccepted);
-    reply("usergmaillogin/9/..%2F9", "{}");
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    answerNoRecord("usergmaillogin/9/..%2F9");
     EXPECT_EQ(P::balance(), 210'000);
     EXPECT_EQ(P::_name, "Ann Lee");
+}
+
+TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
+{
+    auto& keeper = spawn<HomeSceneController>();
+    run(1);
+    logIn();
+    reply(kLookup, R"({"success": false})");
+    ASSERT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "named at once, so that another device finds it";
+
+    // Until the server has accepted it, no bonus, and the lookup stays due. The naming may have reached
+    // the server all the same, so no later upload unnames the record.
+    reply(kUpload, "<html>Internal Server Error</html>", 500);
+    EXPECT_EQ(P::balance(), 10'000);
+    EXPECT_EQ(dialog(), "");
+    start(services.web.UpdateUserSeesion());
+    EXPECT_EQ(uploadedIds().last(), "7:555,556");
+    reply(kUpload, kAccepted);
+    http.requests.clear();
+    platform.fakeSockets.drop();
+    run(6);
+    ASSERT_EQ(http.requestsTo(kLookup).size(), 1);
+
+    // A naming that reached the server unanswered leaves the record the profile's own: it is not restored
+    // over newer chips, and its bonus is still paid, once.
+    P::setBalance(20'000);
+    reply(kLookup, uploadedAccount({{"balance", "15000"}, {"id", 7}}));
+    EXPECT_EQ(P::balance(), 120'000);
+    EXPECT_EQ(dialog(), kBonusText);
+    EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "True");
+    keeper.destroy();
+}
+
+TEST_F(SignIn, ANameThatArrivesAfterItsAccountWasLeftNamesNobody)
+{
+    logIn();
+    const auto adasName = platform.fakeSocial.requests.take("me?fields=id,name");
+    answerNoRecord();
+    answer("yes");
+    services.facebook.LogoutFacebook();
+    reply(kUpload, kAccepted);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
+    platform.fakeSocial.loggedIn = false;
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("777");
+
+    adasName({{}, false, R"({"name": "Ada"})", {{"name", "Ada"}}});
+    EXPECT_EQ(P::_name, "G8");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "G8");
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Carol"})");
+    EXPECT_EQ(P::_name, "Carol");
 }
 
 TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
@@ -223,16 +286,19 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     logIn();
     home.reset();
     reply(kLookup, R"({"success": false})");
-    EXPECT_EQ(P::balance(), 10'000);
+    EXPECT_TRUE(http.requestsTo(kUpload).isEmpty());
     EXPECT_TRUE(services.socket.IsConnectionOpen());
     home.emplace();
     frame();
+    reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 110'000);
+    reply(kUpload, kAccepted);
 
     P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
+    EXPECT_EQ(http.requestsTo(kUpload).size(), 2) << "no upload names another account";
     EXPECT_EQ(P::balance(), 110'000);
 }
 
@@ -261,16 +327,15 @@ TEST_F(SignIn, ALookupThatEndsWithoutAnAnswerIsAskedAgainAtTheNextConnectionAndN
         frame();
         EXPECT_EQ(uploadedIds().last(), "7:0");
         EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "False");
+        reply(kUpload, kAccepted);
 
         http.requests.clear();
         platform.fakeSockets.drop();
         run(6);
         ASSERT_EQ(http.requestsTo(kLookup).size(), 1) << "asked again once connected again";
-        reply(kLookup, R"({"success": false})");
+        answerNoRecord();
         answer("yes");
         EXPECT_EQ(P::balance(), 110'000);
-        start(services.web.UpdateUserSeesion());
-        frame();
         EXPECT_EQ(uploadedIds().last(), "7:555,556");
         run(8);
         EXPECT_EQ(http.requestsTo(kLookup).size(), 1) << "an answered lookup is not asked again";
@@ -292,13 +357,13 @@ TEST_F(SignIn, ALoginOfAnotherAccountLeavesTheHeldOneFirstAndNeverWritesOntoItsR
     EXPECT_EQ(P::_facebookID, "777");
     EXPECT_EQ(P::_serverID, "") << "Ada's record is no longer the profile's";
     EXPECT_TRUE(platform.fakeSocial.loggedIn) << "the kit keeps Carol's login";
-    reply("userfblogin/9/777", R"({"success": false})");
-    answer("yes");
     platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Carol"})");
+    // She has no record yet: she is named on the guest record that is being made.
+    reply("userfblogin/9/777", R"({"success": false})");
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
-    start(services.web.UpdateUserSeesion());
-    frame();
-    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777"}));
+    reply("usersession/8", kAccepted);
+    answer("yes");
+    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777", "8:777"})) << "named, then with the bonus";
     EXPECT_EQ(P::balance(), 100'500);
     EXPECT_EQ(P::_name, "Carol") << "the new record is hers, under her name";
 }
@@ -343,7 +408,8 @@ TEST_F(SignIn, AKitThatKeptAnotherAccountsLoginWhenTheGameEndedLogsNobodyIn)
 TEST_F(SignIn, ChipsWonWhileALogoutUploadsAreUploadedBeforeTheAccountIsLeft)
 {
     logIn();
-    reply(kLookup, R"({"success": false})");
+    answerNoRecord();
+    http.requests.clear();
     services.facebook.LogoutFacebook();
     frame();
     P::addToBalance(150'000);
@@ -360,7 +426,8 @@ TEST_F(SignIn, ChipsWonWhileALogoutUploadsAreUploadedBeforeTheAccountIsLeft)
 TEST_F(SignIn, ALogoutWaitsForAnEarlierUploadThatCouldOvertakeIt)
 {
     logIn();
-    reply(kLookup, R"({"success": false})");
+    answerNoRecord();
+    http.requests.clear();
     // Sent as a table is left, and answered only after the player has won more at home.
     services.web.startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
     frame();

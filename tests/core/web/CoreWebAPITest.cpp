@@ -123,6 +123,7 @@ TEST_F(WebApi, OneRegistrationAtATimeIsSavedAndALateReplyIsIgnored)
 
 TEST_F(WebApi, ABadReplyChangesNothing)
 {
+    LocalPlayer::_facebookID = "1";
     web.RecievGift = {{.giftid = 1}};
     for (const char* body :
          {"", "<html>", "[]", "{}", R"({"payload":{"id":5}})", R"({"success":"true"})",
@@ -149,6 +150,7 @@ TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
     reply(R"({"success":true,"payload":[{"message":"Hi"},{"message":"Hello"}]})");
     EXPECT_EQ(web.chatlist.size(), 2);
 
+    LocalPlayer::_facebookID = "1";
     start(web.GetReceivedGifts("1"));
     reply(R"({"success":true,"payload":[{"giftid":3},{"giftid":4}]})");
     EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 2);

@@ -1,6 +1,7 @@
 #include "rewards/gifts/HomeSceneGift.h"
 
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/TAV_GameVar.h"
 #include "core/web/WebRecords.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
@@ -167,6 +168,70 @@ TEST_F(GiftTest, AGiftPaysOnceWhateverBecomesOfItsConsumeEvenAfterARestart)
         shown->OnGiftCollectButtonClick(id, "7000");
         EXPECT_EQ(LocalPlayer::balance(), 10'000 + 7'000 * gift) << "gift " << gift;
     }
+}
+
+TEST_F(GiftTest, AGiftThatAnotherDeviceOfTheAccountTookIsTakenBack)
+{
+    const QByteArray refused = R"({"message":"Not found","success":false})";
+    struct Case {
+        const char* name;
+        std::function<void(const QString& consume)> consumeEnds;
+        bool restarts;
+        QList<GiftsPayload> listed;
+        qint64 balance;
+    };
+    const std::vector<Case> cases{
+        {"refused, then gone from the list",
+         [&](const QString& consume) { http.answer(consume, refused, 404); },
+         false,
+         {},
+         10'000},
+        {"refused, then gone after a restart",
+         [&](const QString& consume) { http.answer(consume, refused, 404); },
+         true,
+         {},
+         10'000},
+        // Its own request, whose answer was lost, may have taken it.
+        {"lost, then gone from the list",
+         [this](const QString& consume) { http.fail(consume); },
+         false,
+         {},
+         17'000},
+        {"refused, and still listed", [&](const QString& consume) { http.answer(consume, refused, 404); },
+         false, QList{chips(4, "7000")}, 17'000},
+    };
+    for (int gift = 1; gift <= int(cases.size()); ++gift) {
+        const Case& c = cases[gift - 1];
+        const QString id = QString::number(gift);
+        SCOPED_TRACE(c.name);
+        LocalPlayer::setBalance(10'000);
+        LocalPlayer::_paidgifts.clear();
+        http.requests.clear();
+        shown->OnGiftCollectButtonClick(id, "7000");
+        EXPECT_EQ(LocalPlayer::balance(), 17'000);
+        c.consumeEnds("giftpatch/" + id);
+        run(1);
+        if (c.restarts)
+            restart();
+        run(6);
+        listAll(c.listed);
+        run(1);
+        EXPECT_EQ(LocalPlayer::balance(), c.balance);
+        EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(c.balance));
+        EXPECT_EQ(shown->recievedGifts.count(), 0) << "and the gift is never offered again";
+        for (const auto& request : http.requests)
+            request.reply.complete({200, kAccepted});
+        run(1);
+    }
+}
+
+TEST_F(GiftTest, AListOfAnAccountLeftSinceIsNotShown)
+{
+    run(6);
+    LocalPlayer::_facebookID = "44";
+    listAll({chips(3, "500")});
+    EXPECT_EQ(shown->recievedGifts.count(), 0);
+    EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 0);
 }
 
 TEST_F(GiftTest, APaidGiftIsForgottenOnlyOnceTheServerHasSurelyTakenIt)

@@ -19,6 +19,7 @@ TEST(PaidGifts, TheStoredTextIsReadAndWrittenInItsOwnForm)
         {"a:b:7", {{"a:b", "7"}}, "a:b:7"},
         {",,11:1,,", {{"11", "1"}}, "11:1"},
         {"11:,8", {{"", "8"}}, ":8"}, // a bare id, from before entries named the account
+        {"11:1=7000,11:2=x,11:3=-5", {{"11", "1", 7000}, {"11", "2"}, {"11", "3"}}, "11:1=7000,11:2,11:3"},
     };
     for (const Case& c : cases) {
         const PaidGifts paid = PaidGifts::fromText(c.stored);

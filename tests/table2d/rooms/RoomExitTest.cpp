@@ -277,7 +277,7 @@ TEST_P(LeavingARoom, ATableRequestAnsweredByARoundIsNotGivenUpAfterALaterPause)
     EXPECT_EQ(dialog(), byRoom("", "Connection lost.\n $0 bets will be credited back. Go to lobby."));
 }
 
-TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
+TEST_P(LeavingARoom, FourLateStampsInARowLoseTheRoomAndCreditTheOpenBets)
 {
     stake600();
     for (const int lag : {3, 4, 5, 1, 3, 3, 3})
@@ -287,12 +287,15 @@ TEST_P(LeavingARoom, FourLateStampsInARowEndTheVisitWithoutCredit)
     EXPECT_EQ(dialog(), slowNotice());
     EXPECT_EQ(openDialogs(), 1);
     stamp(3);
-    EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
-                               "You don't have enough internet speed to play game."));
+    EXPECT_EQ(dialog(),
+              byRoom("You don't have enough internet speed to play the game.\n $600 bets will be "
+                     "credited back. Go to lobby.",
+                     "You don't have enough internet speed to play game.\n $600 bets will be credited "
+                     "back. Go to lobby."));
     answer("yes");
     EXPECT_TRUE(isHome());
     EXPECT_THAT(leaves(), ElementsAre("leave_room_terminate"));
-    EXPECT_EQ(LocalPlayer::balance(), 9400);
+    EXPECT_EQ(LocalPlayer::balance(), 10'000);
 }
 
 TEST_P(LeavingARoom, ARoomPlayedAcrossTheRepeatedHourRaisesNoLagNotice)
@@ -333,8 +336,7 @@ TEST_P(LeavingARoom, LateStampsRaiseTheSlowNoticeOnlyWhileNoneIsOpenAndStillCoun
     EXPECT_EQ(dialog(), slowNotice());
     EXPECT_EQ(openDialogs(), 1);
     stamp(5);
-    EXPECT_EQ(dialog(), byRoom("You don't have enough internet speed to play the game.",
-                               "You don't have enough internet speed to play game."));
+    EXPECT_TRUE(dialog().startsWith("You don't have enough internet speed to play"));
     EXPECT_EQ(openDialogs(), 2);
     // Four more count to the end of the visit again, which is already being said.
     for (int late = 0; late < 4; ++late)

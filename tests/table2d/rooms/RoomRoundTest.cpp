@@ -19,6 +19,16 @@ protected:
         deal(kPlayerWins);
         wait(1);
     }
+
+    /// The loss's notice, answered, pays and counts the winnings once, and they are stored.
+    void expectWinningsKeptAtTheNotice()
+    {
+        answer("yes"); // in front of any other notice
+        EXPECT_TRUE(isHome());
+        EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
+        EXPECT_EQ(savedBalance(), kStart - 130 + 200);
+        EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
+    }
 };
 RUN_IN_BOTH_ROOMS(RoomRound);
 
@@ -179,10 +189,34 @@ TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
     for (const QString& stamp : stamps)
         echo(stamp);
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
-    answer("yes"); // "too slow", in front of the slow notice
+    expectWinningsKeptAtTheNotice();
+}
+
+TEST_P(RoomRound, APlayerRemovedBeforeThePayoutKeepsTheWinnings)
+{
+    dealAWinOf200();
+    leave(kMe);
+    expectWinningsKeptAtTheNotice();
+}
+
+TEST_P(RoomRound, ARoomClosedBeforeThePayoutKeepsTheWinnings)
+{
+    dealAWinOf200();
+    send("game_over");
+    expectWinningsKeptAtTheNotice();
+}
+
+TEST_P(RoomRound, ASeatThatTheServerFreesBeforeThePayoutStillPaysTheWinnings)
+{
+    dealAWinOf200();
+    send("table_info", tableOf({"A", "B"}));
+    ASSERT_FALSE(seat(1).holdsLocalPlayer());
+    // Leaving forfeits only what no cards have decided.
+    manager->goBack();
+    answer("yes");
     EXPECT_TRUE(isHome());
     EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
-    EXPECT_EQ(GameRewards::playerStats.TwinAmt, 200);
+    EXPECT_EQ(savedBalance(), kStart - 130 + 200);
 }
 
 TEST_P(RoomRound, TheLevelUpBonusSurvivesAServerThatHasNotHeardOfIt)
