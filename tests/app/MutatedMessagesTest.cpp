@@ -3,6 +3,7 @@
 #include "app/MultiplayerScene3D.h"
 #include "app/Mutator.h"
 #include "app/ServerReplies.h"
+#include "core/json/Record.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/PictureLoader.h"
@@ -83,12 +84,42 @@ bool isAccountLookup(const QString& address)
     return address.contains("userfblogin") || address.contains("usergmaillogin");
 }
 
-/// Whether the game is right to pay the link bonus on this reply to its account lookup: it says that the
-/// server knows no such account.
-bool saysNotFound(const HttpReply& reply)
+bool isUpload(const QString& address)
+{
+    return address.contains("usersession/");
+}
+
+/// What a reply to the account lookup tells of the link bonus.
+enum class Lookup {
+    /// Nothing: it is asked again.
+    Unheard,
+    /// The server knows no such account, which is to be named on the player's record before the bonus.
+    NotFound,
+    /// The account's record is the player's own, which an earlier upload has named.
+    OwnRecord,
+    /// Another record, to be restored.
+    Restore,
+};
+
+Lookup heard(const HttpReply& reply)
 {
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
-    return !reply.isNetworkError() && reply.status < 500 && header && !header->success;
+    if (reply.isNetworkError() || reply.status >= 500 || !header)
+        return Lookup::Unheard;
+    if (!header->success)
+        return Lookup::NotFound;
+    return QString::number(header->payload.id) == "7" ? Lookup::OwnRecord : Lookup::Restore;
+}
+
+struct Verdict {
+    bool success = false;
+    RECORD(success)
+};
+
+bool isAccepted(const HttpReply& reply)
+{
+    const auto verdict = fromJson<Verdict>(reply.body);
+    return reply.isSuccess() && verdict && verdict->success;
 }
 
 /// Visits a scene again and again while the server talks nonsense. The sanitizers are the judges.
@@ -171,8 +202,14 @@ protected:
             const HttpReply reply = isPicture(url) || isSpeech(url) ? mutator.bytesReply(goodBytesTo(url))
                                                                     : mutator.reply(replyTo(url));
             if (kept.number == awaitedLookup) {
-                saidNotFound = saysNotFound(reply);
+                const Lookup lookup = heard(reply);
+                linkBonusIsDue = lookup == Lookup::OwnRecord;
+                namedAfter = lookup == Lookup::NotFound ? numbered : 0;
                 awaitedLookup = 0;
+            } else if (namedAfter > 0 && kept.number > namedAfter && isUpload(url)) {
+                // The first upload after a "not found" names the account; the bonus waits for its verdict.
+                linkBonusIsDue = isAccepted(reply);
+                namedAfter = 0;
             }
             kept.request.reply.complete(reply);
         }
@@ -191,7 +228,8 @@ protected:
             // A lookup asked afresh replaces the one under way, which hears no answer from then on.
             if (isHomeAlive && isAccountLookup(request.url)) {
                 awaitedLookup = numbered;
-                saidNotFound = false;
+                namedAfter = 0;
+                linkBonusIsDue = false;
             }
         }
     }
@@ -201,7 +239,8 @@ protected:
     {
         takeRequests(false);
         awaitedLookup = 0;
-        saidNotFound = false;
+        namedAfter = 0;
+        linkBonusIsDue = false;
     }
 
     void forEachVisit(const std::function<void()>& visit)
@@ -223,9 +262,11 @@ protected:
     int pictures = 0;
     /// The number of the account lookup that the game would hear an answer to; 0 for none.
     int awaitedLookup = 0;
-    /// Whether the lookup answered last was told that the server knows no such account, and no other has
-    /// been asked since.
-    bool saidNotFound = false;
+    /// After a lookup has heard "not found", the number of the last request before the upload that names the
+    /// account; 0 for none.
+    int namedAfter = 0;
+    /// Whether the game has heard all that it pays the link bonus on, and no lookup has been asked since.
+    bool linkBonusIsDue = false;
 };
 
 class MutatedRoomMessages : public MutatedMessages, public testing::WithParamInterface<const char*> {};
@@ -285,9 +326,9 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
         }
         // Paid once, on the first lookup that is answered so.
         ++visits;
-        if (saidNotFound)
+        if (linkBonusIsDue)
             RecordProperty("visit that paid the link bonus", visits);
-        EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(saidNotFound, false) ? kLinkBonus : 0));
+        EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(linkBonusIsDue, false) ? kLinkBonus : 0));
     });
 }
 
