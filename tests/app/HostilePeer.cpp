@@ -64,7 +64,7 @@ struct HostilePeer::Client {
     bool isAlive() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
 };
 
-HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm()> nextHarm)
+HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm)
     : sizes_(sizes), nextHarm_(std::move(nextHarm))
 {
     server_.listen(QHostAddress::LocalHost);
@@ -85,7 +85,7 @@ HostilePeer::~HostilePeer() = default;
 void HostilePeer::answer(Client& client, const QByteArray& good,
                          const std::function<QByteArray(const QByteArray&)>& wrap)
 {
-    const Harm harm = nextHarm_();
+    const Harm harm = nextHarm_(good.startsWith('{') || good.startsWith('['));
     ++harmed[static_cast<int>(harm)];
     const std::function<void()> held = std::exchange(held_, {});
     QTcpSocket& socket = *client.socket;
@@ -160,7 +160,7 @@ void HostilePeer::pour(Client& client)
     timer->start(1);
 }
 
-HostileWeb::HostileWeb(HarmSizes sizes, std::function<Harm()> nextHarm,
+HostileWeb::HostileWeb(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                        std::function<QByteArray(const QString&)> good)
     : HostilePeer(sizes, std::move(nextHarm)), good_(std::move(good))
 {
@@ -204,7 +204,7 @@ QByteArray HostileWeb::endlessPiece()
     return QByteArray(kPiece, 'W');
 }
 
-HostileSocket::HostileSocket(HarmSizes sizes, std::function<Harm()> nextHarm,
+HostileSocket::HostileSocket(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                              std::function<QList<QByteArray>(const QByteArray&)> good)
     : HostilePeer(sizes, std::move(nextHarm)), good_(std::move(good))
 {

@@ -165,8 +165,9 @@ protected:
     {
         const quint64 seed = LongRun::seed();
         web.emplace(
-            HarmSizes{.huge = kReplyBound, .deep = kReplyBound - 1024, .longText = 200'000},
-            [this] { return webHarms.next(); },
+            HarmSizes{.huge = kReplyBound, .deep = kReplyBound - (64 << 10), .longText = 200'000},
+            // Pictures and sounds have harms of their own, so that every harm meant for JSON reaches some.
+            [this](bool isJson) { return isJson ? webHarms.next() : bytesHarms.next(); },
             [](const QString& path) {
                 // The account found holds the chips that the player holds, so that restoring it moves none.
                 return goodBytesTo(path).replace(R"("balance":"500")",
@@ -175,10 +176,11 @@ protected:
             });
         socket.emplace(
             HarmSizes{.huge = qsizetype{16} << 20, .deep = kMostReadMessage - 1024, .longText = 200'000},
-            [this] { return socketHarms.next(); }, answersTo);
+            [this](bool /*isJson*/) { return socketHarms.next(); }, answersTo);
         webHarms = HarmCycle(seed);
         socketHarms = HarmCycle(seed + 1);
         socialHarms = HarmCycle(seed + 2);
+        bytesHarms = HarmCycle(seed + 3);
         random.emplace(seed);
 
         auto http = std::make_unique<LedHttp>(web->port());
@@ -306,6 +308,7 @@ protected:
     HarmCycle webHarms{0};
     HarmCycle socketHarms{0};
     HarmCycle socialHarms{0};
+    HarmCycle bytesHarms{0};
     QList<std::pair<QString, SocialKit::Completion>> socialHeld;
     std::map<std::string, QElapsedTimer> screenWaits;
     std::optional<HostileWeb> web;
