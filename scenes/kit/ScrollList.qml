@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zendral
 
@@ -36,12 +37,43 @@ ListView {
         visible: list.count === 0
     }
 
+    // With nothing shown, the whole list is the tap that asks again.
     Tap {
         objectName: "askagain"
         anchors.fill: parent
         label: list.failedText
-        visible: list.failed && !list.loading
+        visible: list.failed && !list.loading && list.count === 0
         onClicked: list.askedAgain()
+    }
+
+    // Rows that were read before the failure stay, under a line that says they could not be refreshed.
+    header: Tap {
+        objectName: "askagain"
+        width: list.rowWidth
+        height: shown ? Theme.tapSize : 0
+        label: list.failedText
+        visible: shown
+        onClicked: list.askedAgain()
+
+        readonly property bool shown: list.failed && !list.loading && list.count > 0
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.alert
+                size: Theme.bodyText
+                text: Icons.refresh
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.alert
+                text: list.failedText
+            }
+        }
     }
 
     Rectangle {

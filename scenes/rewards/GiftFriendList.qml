@@ -10,8 +10,10 @@ ScrollList {
 
     emptyIcon: Icons.friends
     emptyText: "None of your friends is playing yet"
+    failed: panel.friendsFailed
     loading: panel.loadingFriends
     model: panel.friends
+    onAskedAgain: panel.askAgain()
 
     delegate: GiftPersonCard {
         id: card

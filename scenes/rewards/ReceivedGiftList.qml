@@ -10,8 +10,10 @@ ScrollList {
 
     emptyIcon: Icons.gift
     emptyText: "No gifts are waiting for you"
+    failed: panel.giftsFailed
     loading: panel.loadingGifts
     model: panel.recievedGifts
+    onAskedAgain: panel.askAgain()
 
     delegate: GiftPersonCard {
         id: card

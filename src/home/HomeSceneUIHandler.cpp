@@ -85,9 +85,10 @@ void HomeSceneUIHandler::updateUI()
         StatisticsPanel.DisplayStatistics();
     // A login at home starts the count, a logout ends it at once, and another account's count is asked for
     // before the held one's next turn.
-    if (!loggedIn)
+    if (!loggedIn) {
+        giftBadge_.stop();
         GiftPanel.waitingCount = 0;
-    else if (!giftBadge_.isRunning() || giftBadgeAccount_ != LocalPlayer::_facebookID)
+    } else if (!giftBadge_.isRunning() || giftBadgeAccount_ != LocalPlayer::_facebookID)
         watchGifts();
     if (AskForRating())
         GeneralFX::instance->ShowRatingPopUp();

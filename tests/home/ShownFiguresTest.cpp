@@ -216,4 +216,29 @@ TEST_F(ShownFigures, EveryPlaceShowsTheProfileAsItIsAfterEachChange)
     }
 }
 
+// A logout empties the badge at once, and a count that was on its way for the account left is not shown.
+TEST_F(ShownFigures, ALogoutEmptiesTheBadgeAtOnceEvenWithACountOnItsWay)
+{
+    home.OnUIButtonClick("fblogin");
+    platform.fakeSocial.acceptLogin("77");
+    frame();
+    listGifts("77", {1, 2});
+    ASSERT_EQ(home.GiftPanel.waitingCount, 2);
+    run(6.1);
+    ASSERT_TRUE(isWaiting("sendgift/9/77"));
+
+    home.OnUIButtonClick("settings");
+    home.SettingsPanel.OnUIButtonClick("loginpopup");
+    run(0.1);
+    while (isWaiting("usersession/"))
+        answer("usersession/", R"({"success":true})");
+    ASSERT_FALSE(LocalPlayer::isLoggedIn());
+    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    while (isWaiting("sendgift/9/77"))
+        listGifts("77", {1, 2, 3});
+    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    run(7);
+    EXPECT_FALSE(isWaiting("sendgift/9/77")) << "the count of the account left is still asked for";
+}
+
 } // namespace

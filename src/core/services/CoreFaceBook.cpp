@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 struct GraphFriend {
@@ -181,7 +183,18 @@ void CoreFaceBook::GetPrivateFriendData()
 
 void CoreFaceBook::HandlePrivateFriendsResult(const SocialResult& result)
 {
+    // The friends last read stay: a failure does not mean that none of them is playing.
+    if (!isFriendList(result)) {
+        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        return;
+    }
     LocalPlayer::friends = friendsIn(result);
+}
+
+bool CoreFaceBook::isFriendList(const SocialResult& result)
+{
+    return result.error.isEmpty() && !result.cancelled &&
+           QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray();
 }
 
 QList<PlayerFriend> CoreFaceBook::friendsIn(const SocialResult& result)

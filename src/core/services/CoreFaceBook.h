@@ -29,11 +29,14 @@ public:
     /// receiver is gone.
     void GetPlayerFriendsData(QObject* receiver, const SocialKit::Completion& callback);
 
-    /// Refills LocalPlayer::friends.
+    /// Refills LocalPlayer::friends. A failure keeps the friends last read, and says that they could not
+    /// be read.
     void GetPrivateFriendData();
 
     /// The friends that a reply lists, in its order; none when it cannot be read.
     static QList<PlayerFriend> friendsIn(const SocialResult& result);
+    /// Whether the result is a list of friends, which an empty one is too, and not a failure.
+    static bool isFriendList(const SocialResult& result);
 
 private:
     static void HandleInitResult();

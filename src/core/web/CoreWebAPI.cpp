@@ -228,6 +228,8 @@ Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
     if (userID != LocalPlayer::_facebookID)
         co_return;
     RecievGift = gifts->payload;
+    receivedGiftsOf = userID;
+    ++receivedGiftsRead;
     platformLog("home recieve gift nameQList<GiftsPayload>");
     platformLog("giftpayload count :" + QString::number(RecievGift.size()));
     TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());

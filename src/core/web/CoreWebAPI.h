@@ -53,7 +53,8 @@ public:
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
     /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list,
-    /// while `userID` is the held social id.
+    /// while `userID` is the held social id. A request that fails leaves both, and `receivedGiftsRead`, as
+    /// they were.
     Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
     /// What the server says of a gift that it was asked to take off its list.
     enum class Consumed {
@@ -71,6 +72,10 @@ public:
     const WebUrls urls;
     QList<FeedbackPayload> chatlist;
     QList<GiftsPayload> RecievGift;
+    /// The account whose list `RecievGift` is, and how many lists have been read so far, so that a caller
+    /// can tell a list read for it from one left over from before or read for another account.
+    QString receivedGiftsOf;
+    int receivedGiftsRead = 0;
 
 private:
     Routine registerGuest() const;

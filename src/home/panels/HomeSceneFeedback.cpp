@@ -38,13 +38,14 @@ Routine HomeSceneFeedback::GetChatMessage()
         bool read = false;
         const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
         co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
-        co_await seconds(kPollSeconds);
         if (!read) {
-            // What was shown stays, for it was true when it was read, and the next tap asks again.
+            // What was shown stays, for it was true when it was read, and the failure is told at once; the
+            // next tap asks again.
             failed = true;
             loading = false;
             co_return;
         }
+        co_await seconds(kPollSeconds);
         setChatMessages();
     }
 }

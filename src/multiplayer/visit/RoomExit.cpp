@@ -70,6 +70,8 @@ void RoomExit::leave(const char* request)
     // Whichever way the player goes, the winnings that the cards have decided are theirs. A lost room has
     // closed the account, and has paid them with what it owed.
     seats_.local().payBeforeLeaving();
+    // A room is its creator's for that visit alone: a later room of the same code is someone else's.
+    TAV_GameVar::createdPrivateRoom.clear();
     if (request)
         CoreSocket::Send(ZoRequest::DynamicRequest{request});
     startRoutine(TAV_GameVar::DestroyCoreSocket());

@@ -27,6 +27,15 @@ ReceivedGiftRow rowOf(const GiftsPayload& gift)
             .payable = gift.gifttype != Gift::kRequest && GiftCourier::canPay(gift.giftname)};
 }
 
+/// Whether a list of the gifts that wait for `account` was read since `readBefore` lists had been, while
+/// that account is still the one signed in.
+bool isListReadFor(const QString& account, int readBefore)
+{
+    const CoreWebAPI& web = *CoreWebAPI::instance;
+    return web.receivedGiftsRead != readBefore && web.receivedGiftsOf == account &&
+           LocalPlayer::isLoggedIn() && LocalPlayer::_facebookID == account;
+}
+
 } // namespace
 
 HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
@@ -36,9 +45,13 @@ HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
 
 Routine HomeSceneGift::checkedAndsetGiftBling()
 {
-    while (LocalPlayer::isLoggedIn()) {
+    const QString account = LocalPlayer::_facebookID;
+    while (LocalPlayer::isLoggedIn() && LocalPlayer::_facebookID == account) {
+        const int readBefore = CoreWebAPI::instance->receivedGiftsRead;
         co_await GiftCourier::instance->fetchWaiting();
-        waitingCount = TAV_GameVar::GiftRecievedNo;
+        // A failed ask keeps the last count, and an answer for an account no longer held counts for none.
+        if (isListReadFor(account, readBefore))
+            waitingCount = TAV_GameVar::GiftRecievedNo;
         co_await seconds(kRefreshSeconds);
     }
     waitingCount = 0;
@@ -49,11 +62,24 @@ void HomeSceneGift::Display()
     OnUIButtonClick("recv");
     recievedGifts.clear();
     loadingGifts = true;
+    giftsFailed = false;
     showBalance();
     show();
     requestFriends();
     stopAllRoutines();
-    startRoutine(requestGiftList());
+    giftList_ = startRoutine(requestGiftList());
+}
+
+void HomeSceneGift::askAgain()
+{
+    if (giftsFailed) {
+        giftsFailed = false;
+        loadingGifts = true;
+        giftList_.stop();
+        giftList_ = startRoutine(requestGiftList());
+    }
+    if (friendsFailed)
+        requestFriends();
 }
 
 void HomeSceneGift::Hide()
@@ -144,7 +170,8 @@ void HomeSceneGift::showBalance()
 
 void HomeSceneGift::requestFriends()
 {
-    friends.clear();
+    // The friends shown stay until an answer replaces them.
+    friendsFailed = false;
     loadingFriends = Platform::get().social->isLoggedIn();
     CoreFaceBook::instance->GetPlayerFriendsData(
         this, [this](const SocialResult& result) { HandleFriendsResult(result); });
@@ -153,11 +180,16 @@ void HomeSceneGift::requestFriends()
 void HomeSceneGift::HandleFriendsResult(const SocialResult& result)
 {
     TAV_GameVar::LogString("friends json" + result.rawResult);
+    loadingFriends = false;
+    // A failure is no list of friends: the last one read stays, and the list says that it could not be read.
+    if (!CoreFaceBook::isFriendList(result)) {
+        friendsFailed = true;
+        return;
+    }
     QList<GiftFriendRow> rows;
     for (const PlayerFriend& entry : CoreFaceBook::friendsIn(result))
         rows.append({.name = entry.friendName.section(' ', 0, 0), .socialId = entry.friendFacebookID});
     friends.assign(rows);
-    loadingFriends = false;
 }
 
 void HomeSceneGift::chooseFriend(const QString& friendId, const QString& friendName)
@@ -172,22 +204,32 @@ Routine HomeSceneGift::requestGiftList()
     for (;;) {
         startRoutine(RecievedGiftDisplay());
         co_await seconds(kRefreshSeconds);
+        // A list that could not be read is asked for again at the next tap on it.
+        if (giftsFailed)
+            co_return;
     }
 }
 
 Routine HomeSceneGift::RecievedGiftDisplay()
 {
-    // The rows stay until the request ends, so the list does not blink; a failed one then empties it.
-    QList<GiftsPayload>& waiting = CoreWebAPI::instance->RecievGift;
-    waiting.clear();
+    // The rows stay until the request ends, so the list does not blink; a failed one leaves them, for they
+    // were true when they were read, and the list says that it could not be read.
+    const QString account = LocalPlayer::_facebookID;
+    const int readBefore = CoreWebAPI::instance->receivedGiftsRead;
     co_await GiftCourier::instance->fetchWaiting();
+    loadingGifts = false;
+    if (!isListReadFor(account, readBefore)) {
+        giftsFailed = true;
+        co_return;
+    }
+    giftsFailed = false;
+    const QList<GiftsPayload>& waiting = CoreWebAPI::instance->RecievGift;
 
     TAV_GameVar::LogString("in recieve gift with count :" + QString::number(waiting.size()));
     QList<ReceivedGiftRow> rows;
     for (const GiftsPayload& gift : std::as_const(waiting))
         rows.append(rowOf(gift));
     recievedGifts.assign(rows);
-    loadingGifts = false;
 }
 
 Routine HomeSceneGift::RefershList(QString giftId)

@@ -49,6 +49,10 @@ public:
     OBSERVABLE(QString, targetFriendName)
     OBSERVABLE(bool, loadingFriends)
     OBSERVABLE(bool, loadingGifts)
+    /// The last request for the friends, or for the gifts, failed: the list says so rather than calling
+    /// itself empty, keeps the rows last read, and asks again at the next tap on it.
+    OBSERVABLE(bool, friendsFailed)
+    OBSERVABLE(bool, giftsFailed)
     /// For the home screen's button, which shows a badge while it is above 0.
     OBSERVABLE(int, waitingCount)
     ROWS(GiftFriendRow, friends)
@@ -76,6 +80,8 @@ public:
                                                 const QString& giftId);
 
     void showBalance();
+    /// Asks again at once for a list that could not be read.
+    Q_INVOKABLE void askAgain();
 
 private:
     void requestFriends();
@@ -87,4 +93,7 @@ private:
     Routine RecievedGiftDisplay();
     Routine RefershList(QString giftId);
     RoutineHandle takeOffList(const QString& giftId);
+
+    /// Asks for the gifts again and again while the panel is shown, until one is found to have failed.
+    RoutineHandle giftList_;
 };

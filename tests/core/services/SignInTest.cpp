@@ -647,8 +647,13 @@ TEST_F(SignIn, EachFriendsReplyReplacesTheList)
                                R"({"data": [{"id": "2", "name": "Bo"}, {"id": "1", "name": "Al"}]})");
     EXPECT_THAT(P::friends, ElementsAre(PlayerFriend{"Bo", "2"}, PlayerFriend{"Al", "1"}));
 
+    // A reply that is no list of friends is a failure, which keeps the list last read.
     services.facebook.GetPrivateFriendData();
     platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data": 3})");
+    EXPECT_THAT(P::friends, ElementsAre(PlayerFriend{"Bo", "2"}, PlayerFriend{"Al", "1"}));
+
+    services.facebook.GetPrivateFriendData();
+    platform.fakeSocial.answer(FakeSocialKit::kFriendsPath, R"({"data": []})");
     EXPECT_TRUE(P::friends.isEmpty());
 }
 

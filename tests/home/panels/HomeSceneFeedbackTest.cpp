@@ -116,8 +116,8 @@ TEST_F(FeedbackChat, AConversationThatCannotBeReadSaysSoAndKeepsWhatWasShown)
     EXPECT_EQ(panel.messages.count(), 1);
 
     http.answer("feedbackhistory", R"({"success": false})");
-    run(5.1);
-    EXPECT_TRUE(panel.failed);
+    frame();
+    EXPECT_TRUE(panel.failed) << "told only after the wait";
     EXPECT_EQ(panel.messages.count(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/CoreFaceBook.h"
 #include "core/web/WebRecords.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
@@ -305,7 +306,7 @@ TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
 
     panel.OnGiftCollectButtonClick("50", "100");
     EXPECT_EQ(LocalPlayer::balance(), 12'000);
-    EXPECT_EQ(toasts().last(), "You are not connected to Internet");
+    EXPECT_THAT(toasts(), testing::ElementsAre("You are not connected to Internet"));
     EXPECT_TRUE(http.requestsTo("giftpatch/50").isEmpty());
     EXPECT_EQ(panel.recievedGifts.count(), 1);
 
@@ -426,11 +427,56 @@ TEST_F(GiftTest, EachReplyReplacesTheRows)
     panel.OnGiftIgnorebuttonClick("1");
     listGifts(gifts);
     EXPECT_EQ(panel.recievedGifts.count(), 1) << "the list overtook the request to drop the gift";
+}
 
+// A list that cannot be read is no empty one: the rows read before stay, the list says it failed, and it is
+// asked for again at the next tap alone.
+TEST_F(GiftTest, AGiftListThatCannotBeReadSaysSoKeepsItsRowsAndIsAskedForAtTheNextTap)
+{
+    http.fail("sendgift");
+    frame();
+    EXPECT_TRUE(panel.giftsFailed);
+    EXPECT_FALSE(panel.loadingGifts);
+
+    panel.askAgain();
+    EXPECT_TRUE(panel.loadingGifts);
+    listGifts({chips(1, "2500"), chips(2, "500")});
+    EXPECT_FALSE(panel.giftsFailed);
     run(6);
     http.fail("sendgift");
     frame();
-    EXPECT_EQ(panel.recievedGifts.count(), 0);
+    EXPECT_TRUE(panel.giftsFailed);
+    EXPECT_EQ(panel.recievedGifts.count(), 2);
+    run(13);
+    EXPECT_EQ(http.requestsTo("sendgift/9/11").size(), 3) << "asked again untapped";
+    panel.askAgain();
+    EXPECT_EQ(http.requestsTo("sendgift/9/11").size(), 4);
+}
+
+// Friends that cannot be read are not said to be none: the list says it failed and keeps those last read,
+// and so does the list that a room invites from.
+TEST_F(GiftTest, FriendsThatCannotBeReadAreKeptAndSaidToBeUnread)
+{
+    FakeSocialKit& social = platform.fakeSocial;
+    social.answer(FakeSocialKit::kFriendsPath, R"({"data":[{"id":"22","name":"Bo Lind"}]})");
+    ASSERT_EQ(panel.friends.count(), 1);
+    LocalPlayer::friends = {{.friendName = "Bo Lind", .friendFacebookID = "22"}};
+
+    panel.OnUIButtonClick("send");
+    social.answer(FakeSocialKit::kFriendsPath, R"({"error":{"message":"offline"}})");
+    EXPECT_TRUE(panel.friendsFailed);
+    EXPECT_FALSE(panel.loadingFriends);
+    EXPECT_EQ(panel.friends.count(), 1);
+
+    CoreFaceBook::instance->GetPrivateFriendData();
+    social.answer(FakeSocialKit::kFriendsPath, "");
+    EXPECT_EQ(LocalPlayer::friends.size(), 1);
+    EXPECT_THAT(toasts(), testing::ElementsAre("You are not connected to Internet"));
+
+    panel.askAgain();
+    social.answer(FakeSocialKit::kFriendsPath, R"({"data":[]})");
+    EXPECT_FALSE(panel.friendsFailed);
+    EXPECT_EQ(panel.friends.count(), 0);
 }
 
 TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
@@ -448,4 +494,27 @@ TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
     run(6);
     EXPECT_EQ(panel.waitingCount, 0);
     EXPECT_FALSE(watch.isRunning());
+}
+
+// A count that was on its way when the account was left, or another was signed in, is not that of the
+// account held.
+TEST_F(GiftTest, TheBadgeTakesNoCountForAnAccountNoLongerHeld)
+{
+    listGifts({});
+    panel.Hide();
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another account" : "logged out");
+        LocalPlayer::_facebookID = "11";
+        LocalPlayer::setLoggedIn(true);
+        const RoutineHandle watch = start(panel.checkedAndsetGiftBling());
+        if (another)
+            LocalPlayer::_facebookID = "33";
+        else
+            LocalPlayer::setLoggedIn(false);
+        panel.waitingCount = 0;
+        listGifts({{}, {}});
+        EXPECT_EQ(panel.waitingCount, 0);
+        run(6);
+        EXPECT_FALSE(watch.isRunning());
+    }
 }

@@ -407,3 +407,45 @@ TEST_P(LeavingARoom, APauseSavesBothRoomsAndReloadsThe2DRoom)
 }
 
 } // namespace
+
+namespace {
+
+// The player who created a room is its admin for that visit alone: however it ends, a later room of the
+// same code on this device is not theirs.
+class LeavingACreatedRoom : public LeavingARoom {
+public:
+    void enterCreatedRoom()
+    {
+        TAV_GameVar::createdPrivateRoom = "123456";
+        auto info = tableOf({kMe, "A"});
+        info.is_private = true;
+        info.name = "123456";
+        send("table_info", info);
+        ASSERT_TRUE(PrivateRoom::isCreatedByLocalPlayer("123456"));
+    }
+
+    void expectForgotten()
+    {
+        EXPECT_TRUE(isHome());
+        EXPECT_FALSE(PrivateRoom::isCreatedByLocalPlayer("123456"));
+    }
+};
+RUN_IN_BOTH_ROOMS(LeavingACreatedRoom);
+
+TEST_P(LeavingACreatedRoom, ByLeaving)
+{
+    enterCreatedRoom();
+    manager->goBack();
+    answer("yes");
+    expectForgotten();
+}
+
+TEST_P(LeavingACreatedRoom, ByBeingRemoved)
+{
+    enterCreatedRoom();
+    leave(kMe);
+    answer("yes");
+    expectForgotten();
+}
+
+} // namespace
