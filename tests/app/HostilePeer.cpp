@@ -64,7 +64,7 @@ struct HostilePeer::Client {
     bool isAlive() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
 };
 
-HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm()> nextHarm)
+HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm)
     : sizes_(sizes), nextHarm_(std::move(nextHarm))
 {
     server_.listen(QHostAddress::LocalHost);
@@ -85,7 +85,7 @@ HostilePeer::~HostilePeer() = default;
 void HostilePeer::answer(Client& client, const QByteArray& good,
                          const std::function<QByteArray(const QByteArray&)>& wrap)
 {
-    const Harm harm = nextHarm_();
+    const Harm harm = nextHarm_(good.startsWith('{') || good.startsWith('['));
     ++harmed[static_cast<int>(harm)];
     const std::function<void()> held = std::exchange(held_, {});
     QTcpSocket& socket = *client.socket;
@@ -93,8 +93,8 @@ void HostilePeer::answer(Client& client, const QByteArray& good,
     case Harm::None: socket.write(wrap(good)); break;
     case Harm::Huge: socket.write(wrap(good + QByteArray(sizes_.huge, ' '))); break;
     case Harm::Deep:
-        socket.write(wrap(withMember(good, "\"x\":" + QByteArray(sizes_.deep / 2, '[') +
-                                               QByteArray(sizes_.deep / 2, ']'))));
+        // Never closed, as a parser that keeps every level open meets it.
+        socket.write(wrap(withMember(good, "\"x\":" + QByteArray(sizes_.deep, '['))));
         break;
     case Harm::LongText: socket.write(wrap(intoFirstText(good, QByteArray(sizes_.longText, 'W')))); break;
     case Harm::InvalidBytes: socket.write(wrap(intoFirstText(good, "\xFF\xC3\x28\xED\xA0\x80"))); break;
@@ -130,6 +130,12 @@ void HostilePeer::hangUp(Client& client)
 
 void HostilePeer::trickle(Client& client, QByteArray bytes)
 {
+    // A web reply's head comes at once, so that only the limit on the whole transfer can end the wait.
+    if (bytes.startsWith("HTTP/")) {
+        const qsizetype body = bytes.indexOf("\r\n\r\n") + 4;
+        client.socket->write(bytes.left(body));
+        bytes.remove(0, body);
+    }
     auto* timer = new QTimer(client.socket);
     QObject::connect(timer, &QTimer::timeout, timer, [&client, timer, bytes]() mutable {
         if (!client.isAlive() || bytes.isEmpty())
@@ -154,7 +160,7 @@ void HostilePeer::pour(Client& client)
     timer->start(1);
 }
 
-HostileWeb::HostileWeb(HarmSizes sizes, std::function<Harm()> nextHarm,
+HostileWeb::HostileWeb(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                        std::function<QByteArray(const QString&)> good)
     : HostilePeer(sizes, std::move(nextHarm)), good_(std::move(good))
 {
@@ -198,7 +204,7 @@ QByteArray HostileWeb::endlessPiece()
     return QByteArray(kPiece, 'W');
 }
 
-HostileSocket::HostileSocket(HarmSizes sizes, std::function<Harm()> nextHarm,
+HostileSocket::HostileSocket(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                              std::function<QList<QByteArray>(const QByteArray&)> good)
     : HostilePeer(sizes, std::move(nextHarm)), good_(std::move(good))
 {

@@ -41,8 +41,8 @@ struct HarmSizes {
 /// the next harm. The game's web requests and its socket each have one.
 class HostilePeer {
 public:
-    /// `nextHarm` gives the harm for each answer in turn.
-    HostilePeer(HarmSizes sizes, std::function<Harm()> nextHarm);
+    /// `nextHarm` gives the harm for each answer in turn, told whether the answer is JSON.
+    HostilePeer(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm);
     virtual ~HostilePeer();
 
     quint16 port() const { return server_.serverPort(); }
@@ -74,7 +74,7 @@ private:
     void trickle(Client& client, QByteArray bytes);
     void pour(Client& client);
 
-    std::function<Harm()> nextHarm_;
+    std::function<Harm(bool isJson)> nextHarm_;
     std::vector<std::unique_ptr<Client>> clients_;
     /// After the clients, so that their sockets go first.
     QTcpServer server_;
@@ -85,7 +85,7 @@ private:
 /// Answers each web request once, with the good reply to its path.
 class HostileWeb : public HostilePeer {
 public:
-    HostileWeb(HarmSizes sizes, std::function<Harm()> nextHarm,
+    HostileWeb(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                std::function<QByteArray(const QString&)> good);
 
 private:
@@ -101,7 +101,7 @@ private:
 /// A WebSocket server that answers each of the game's messages with the good answers to it, and pongs.
 class HostileSocket : public HostilePeer {
 public:
-    HostileSocket(HarmSizes sizes, std::function<Harm()> nextHarm,
+    HostileSocket(HarmSizes sizes, std::function<Harm(bool isJson)> nextHarm,
                   std::function<QList<QByteArray>(const QByteArray&)> good);
 
     /// Sends a message to the game of its own accord, on the latest connection.

@@ -3,10 +3,15 @@
 #include "app/ServerReplies.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/PictureLoader.h"
+#include "core/services/TextToSpeech.h"
 #include "core/socket/CoreSocket.h"
+#include "home/panels/HomeSceneFeedback.h"
+#include "home/panels/HomeSceneRank.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopWebSockets.h"
 #include "rewards/gifts/GiftCourier.h"
+#include "rewards/gifts/HomeSceneGift.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
@@ -14,8 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-
-#include <unistd.h>
+#include <QJsonDocument>
 
 namespace {
 
@@ -26,7 +30,10 @@ constexpr Chips kStart = 10'000;
 // The client's limits, shortened so that a run takes seconds.
 constexpr milliseconds kSilenceLimit{300};
 constexpr milliseconds kOverallLimit{800};
-constexpr qsizetype kMostReplyBytes = qsizetype{2} << 20;
+/// The game's own, so that brackets within it stand for as deep a reply as it would take in.
+constexpr qsizetype kReplyBound = Http::kMostReplyBytes;
+/// The game reads no longer socket message.
+constexpr qsizetype kMostReadMessage = qsizetype{1} << 20;
 
 // What the game must keep to, whatever it is told.
 constexpr qint64 kLongestFrameMs = 1000;
@@ -39,14 +46,33 @@ constexpr qint64 kSanitizerBytes = 0;
 constexpr qint64 kMostGrowthBytes = (qint64{400} << 20) + kSanitizerBytes;
 /// Beyond the overall limit, for the event loop to come round to it.
 constexpr qint64 kLatenessMs = 1000;
+/// A screen may wait for a few requests in turn.
+constexpr qint64 kScreenPatienceMs = 2 * (kOverallLimit.count() + kLatenessMs);
+constexpr qint64 kFeedbackPollMs = 5000;
+constexpr Chips kLinkBonus = 100'000;
+
+constexpr int kMessagesInAStep = 70;
 
 const char kOurServer[] = "http://127.0.0.1:8000/";
 
-qint64 residentBytes()
+/// The most memory that the process has held since the last `forgetPeak`, so that what a parse takes
+/// and frees within one frame counts too.
+qint64 peakBytes()
 {
-    QFile statm("/proc/self/statm");
-    statm.open(QIODevice::ReadOnly);
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() << 10;
+    }
+    return 0;
+}
+
+void forgetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 /// The harms in a new order each round, so that every one comes before any comes again.
@@ -92,7 +118,7 @@ public:
 
 private:
     QString server_;
-    DesktopHttp http_{kSilenceLimit, kOverallLimit, kMostReplyBytes};
+    DesktopHttp http_{kSilenceLimit, kOverallLimit, kReplyBound};
 };
 
 /// The game's own socket client, led to the hostile server.
@@ -139,13 +165,22 @@ protected:
     {
         const quint64 seed = LongRun::seed();
         web.emplace(
-            HarmSizes{.huge = kMostReplyBytes, .deep = kMostReplyBytes - 1024, .longText = 200'000},
-            [this] { return webHarms.next(); }, [](const QString& path) { return replyTo(path).toUtf8(); });
+            HarmSizes{.huge = kReplyBound, .deep = kReplyBound - (64 << 10), .longText = 200'000},
+            // Pictures and sounds have harms of their own, so that every harm meant for JSON reaches some.
+            [this](bool isJson) { return isJson ? webHarms.next() : bytesHarms.next(); },
+            [](const QString& path) {
+                // The account found holds the chips that the player holds, so that restoring it moves none.
+                return goodBytesTo(path).replace(R"("balance":"500")",
+                                                 R"("balance":")" +
+                                                     QByteArray::number(LocalPlayer::balance()) + '"');
+            });
         socket.emplace(
-            HarmSizes{.huge = qsizetype{16} << 20, .deep = qsizetype{15} << 20, .longText = 200'000},
-            [this] { return socketHarms.next(); }, answersTo);
+            HarmSizes{.huge = qsizetype{16} << 20, .deep = kMostReadMessage - 1024, .longText = 200'000},
+            [this](bool /*isJson*/) { return socketHarms.next(); }, answersTo);
         webHarms = HarmCycle(seed);
         socketHarms = HarmCycle(seed + 1);
+        socialHarms = HarmCycle(seed + 2);
+        bytesHarms = HarmCycle(seed + 3);
         random.emplace(seed);
 
         auto http = std::make_unique<LedHttp>(web->port());
@@ -161,7 +196,7 @@ protected:
         LocalPlayer::_serverID = "7";
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::_facebookID = "f7";
-        LocalPlayer::_fbIDonserve = true;
+        LocalPlayer::_sounds = true;
         LocalPlayer::setBalance(kStart);
         CoreSocket::instance->CreateAndConnectSocket();
         Scenes::load("HomeScene");
@@ -188,13 +223,94 @@ protected:
             frameTime.start();
             engine.runFrame(step);
             played.longestFrameMs = std::max(played.longestFrameMs, frameTime.elapsed());
-            played.mostBytes = std::max(played.mostBytes, residentBytes());
+            played.mostBytes = std::max(played.mostBytes, peakBytes());
         }
         return played;
     }
 
+    /// Answers the social network's requests, each spoilt by the next harm. A trickling, endless or held
+    /// answer comes only at the next call, and one cut short is half of it.
+    void answerSocial()
+    {
+        for (const auto& [path, done] : std::exchange(socialHeld, {}))
+            done({{}, false, kFriends, {}});
+        const auto requests = std::exchange(platform.fakeSocial.requests, {});
+        for (auto request = requests.cbegin(); request != requests.cend(); ++request) {
+            const auto& done = request.value();
+            const auto answer = [&done](const QString& text) {
+                done({{}, false, text, QJsonDocument::fromJson(text.toUtf8()).toVariant().toMap()});
+            };
+            switch (socialHarms.next()) {
+            case Harm::Huge: answer(kFriends + QString(kMostReadMessage, ' ')); break;
+            case Harm::Deep: answer(QString(kMostReadMessage, '[')); break;
+            case Harm::LongText: answer(QString(kFriends).replace("Mara", QString(200'000, 'W'))); break;
+            case Harm::InvalidBytes:
+                answer(QString::fromUtf8("{\"data\":[{\"id\":\"f8\",\"name\":\"\xFF\xC3\x28\"}]}"));
+                break;
+            case Harm::Error: done({"The network is unreachable", false, {}, {}}); break;
+            case Harm::CutShort: answer(kFriends.left(kFriends.size() / 2)); break;
+            case Harm::Repeated:
+                answer(kFriends);
+                answer(kFriends);
+                break;
+            case Harm::Trickle:
+            case Harm::Endless:
+            case Harm::OutOfOrder: socialHeld.append({request.key(), done}); break;
+            case Harm::None: answer(kFriends); break;
+            }
+        }
+    }
+
+    /// Checks that no screen has waited longer than its limit, and no request either.
+    void expectNoLongWait()
+    {
+        for (const LedHttp::Wait& wait : led->waits) {
+            EXPECT_TRUE(wait.reply.isComplete() || wait.since.elapsed() < kOverallLimit.count() + kLatenessMs)
+                << wait.url.toStdString();
+            EXPECT_TRUE(!wait.reply.isComplete() || wait.reply.value().body.size() <= kReplyBound)
+                << wait.url.toStdString();
+        }
+        const auto* scene = engine.scenes().scene();
+        struct Screen {
+            const char* name;
+            bool isWaiting;
+            qint64 patienceMs = kScreenPatienceMs;
+        };
+        const Screen screens[] = {
+            {"ranks",
+             [&] {
+                 const auto* rank = scene->findChild<HomeSceneRank*>();
+                 return rank && rank->isActive() && !rank->isDataLoaded.get() && !rank->failed.get();
+             }()},
+            {"feedback",
+             [&] {
+                 const auto* feedback = scene->findChild<HomeSceneFeedback*>();
+                 return feedback && feedback->isActive() && feedback->loading.get();
+             }(),
+             // It shows the conversation a poll after asking for it.
+             kFeedbackPollMs + kScreenPatienceMs},
+            {"gifts",
+             [&] {
+                 const auto* gift = scene->findChild<HomeSceneGift*>();
+                 return gift && gift->isActive() && (gift->loadingGifts.get() || gift->loadingFriends.get());
+             }()},
+        };
+        for (const auto& [screen, isWaiting, patienceMs] : screens) {
+            QElapsedTimer& since = screenWaits[screen];
+            if (!isWaiting)
+                since.invalidate();
+            else if (!since.isValid())
+                since.start();
+            EXPECT_TRUE(!since.isValid() || since.elapsed() < patienceMs) << screen << " still waits";
+        }
+    }
+
     HarmCycle webHarms{0};
     HarmCycle socketHarms{0};
+    HarmCycle socialHarms{0};
+    HarmCycle bytesHarms{0};
+    QList<std::pair<QString, SocialKit::Completion>> socialHeld;
+    std::map<std::string, QElapsedTimer> screenWaits;
     std::optional<HostileWeb> web;
     std::optional<HostileSocket> socket;
     std::optional<RandomSource> random;
@@ -204,17 +320,36 @@ protected:
 TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
 {
     // Each opens anew with requests of its own.
-    const QStringList panels{"rank", "rank", "gift", "feedback", "multiplayer", "tournment", "privateroom"};
+    const QStringList panels{"rank",  "rank",        "gift",      "feedback",
+                             "stats", "multiplayer", "tournment", "privateroom"};
+    int pictures = 0;
     play(300);
-    const qint64 startingBytes = residentBytes();
+    forgetPeak();
+    const qint64 startingBytes = peakBytes();
     qint64 mostGrowth = 0;
     qint64 longestFrame = 0;
-    for (int step = 0; step < LongRun::length(2 * kHarms) && !HasFailure(); ++step) {
+    // The run length counts messages, as in the other tests here, so that a long run of them all ends in
+    // minutes: each step of a quarter second stands for a round of them.
+    const int steps = std::max(1, LongRun::length(2 * kHarms * kMessagesInAStep) / kMessagesInAStep);
+    Chips balance = LocalPlayer::balance();
+    for (int step = 0; step < steps && !HasFailure(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        HomeSceneUIHandler::Instance->OnUIButtonClick("back");
-        HomeSceneUIHandler::Instance->OnUIButtonClick(panels[random->range(0, panels.size())]);
-        for (const QString& path : platform.fakeSocial.requests.keys())
-            platform.fakeSocial.answer(path, kFriends);
+        // A screen stays open for a few steps, so that its wait is seen to end.
+        if (random->range(0, 3) == 0) {
+            HomeSceneUIHandler::Instance->OnUIButtonClick("back");
+            HomeSceneUIHandler::Instance->OnUIButtonClick(panels[random->range(0, panels.size())]);
+            screenWaits.clear();
+        }
+        answerSocial();
+        // The account is looked up again at the next connection, and the pictures and speech are new.
+        LocalPlayer::_fbIDonserve = false;
+        LocalPlayer::_googleIDonserve = false;
+        if (random->range(0, 2) == 0)
+            PictureLoader::instance->request(
+                PictureLoader::socialPictureAddress(QString("f%1").arg(++pictures)));
+        if (random->range(0, 2) == 0)
+            TextToSpeech::instance->startRoutine(
+                TextToSpeech::instance->TexttoSpeech(QString("Round %1").arg(step)));
         // As the lobbies do, rather than wait for the home screen's next try.
         if (!CoreSocket::instance->IsConnectionOpen() && !CoreSocket::instance->IsConnecting())
             CoreSocket::instance->CreateAndConnectSocket();
@@ -228,12 +363,16 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
         ASSERT_TRUE(HomeSceneUIHandler::Instance);
         EXPECT_LT(played.longestFrameMs, kLongestFrameMs);
         EXPECT_LT(played.mostBytes - startingBytes, kMostGrowthBytes);
-        for (const LedHttp::Wait& wait : led->waits) {
-            EXPECT_TRUE(wait.reply.isComplete() || wait.since.elapsed() < kOverallLimit.count() + kLatenessMs)
-                << wait.url.toStdString();
-        }
-        EXPECT_EQ(LocalPlayer::balance(), kStart);
+        expectNoLongWait();
+        // Only the link bonus may be paid, once for each lookup made due.
+        const Chips paid = LocalPlayer::balance() - balance;
+        EXPECT_TRUE(paid == 0 || paid == kLinkBonus) << paid;
+        balance = LocalPlayer::balance();
     }
+    // What was asked last has its time to end, too.
+    answerSocial();
+    play(kScreenPatienceMs);
+    expectNoLongWait();
     RecordProperty("most growth in MiB", static_cast<int>(mostGrowth >> 20));
     RecordProperty("longest frame in ms", static_cast<int>(longestFrame));
     for (int harm = 0; harm < kHarms; ++harm) {

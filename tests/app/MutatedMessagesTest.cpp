@@ -3,8 +3,10 @@
 #include "app/MultiplayerScene3D.h"
 #include "app/Mutator.h"
 #include "app/ServerReplies.h"
+#include "core/json/Record.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/PictureLoader.h"
 #include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/WebRecords.h"
@@ -77,14 +79,47 @@ const QStringList kHomeMessages{
 
 const QString kFriends = R"({"data":[{"id":"f8","name":"Mara"},{"id":"f9","name":"Ola"}],"paging":{}})";
 
-/// Whether the game is right to pay the link bonus on this reply to one of its account lookups: it says
-/// that the server knows no such account.
-bool saysNotFound(const QString& address, const HttpReply& reply)
+bool isAccountLookup(const QString& address)
 {
-    if (!address.contains("userfblogin") && !address.contains("usergmaillogin"))
-        return false;
+    return address.contains("userfblogin") || address.contains("usergmaillogin");
+}
+
+bool isUpload(const QString& address)
+{
+    return address.contains("usersession/");
+}
+
+/// What a reply to the account lookup tells of the link bonus.
+enum class Lookup {
+    /// Nothing: it is asked again.
+    Unheard,
+    /// The server knows no such account, which is to be named on the player's record before the bonus.
+    NotFound,
+    /// The account's record is the player's own, which an earlier upload has named.
+    OwnRecord,
+    /// Another record, to be restored.
+    Restore,
+};
+
+Lookup heard(const HttpReply& reply)
+{
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
-    return !reply.isNetworkError() && reply.status < 500 && header && !header->success;
+    if (reply.isNetworkError() || reply.status >= 500 || !header)
+        return Lookup::Unheard;
+    if (!header->success)
+        return Lookup::NotFound;
+    return QString::number(header->payload.id) == "7" ? Lookup::OwnRecord : Lookup::Restore;
+}
+
+struct Verdict {
+    bool success = false;
+    RECORD(success)
+};
+
+bool isAccepted(const HttpReply& reply)
+{
+    const auto verdict = fromJson<Verdict>(reply.body);
+    return reply.isSuccess() && verdict && verdict->success;
 }
 
 /// Visits a scene again and again while the server talks nonsense. The sanitizers are the judges.
@@ -98,6 +133,8 @@ protected:
         engine.scenes().add<MultiplayerScene3D>("MultiplayerScene3D");
         engine.scenes().add<MultiplayerScene2D>("MultiplayerScene2D");
         TAV_GameVar::IsLogActive = false;
+        // So that the rooms ask for their speech.
+        LocalPlayer::_sounds = true;
     }
 
     void enter(const QString& scene)
@@ -122,20 +159,28 @@ protected:
         ASSERT_EQ(LocalPlayer::balance(), kStart - kStake);
     }
 
-    /// Spoils the message, now and then to be delivered twice.
+    /// Spoils the message, now and then to be delivered twice. Now and then a picture is wanted too.
     void deliverSpoilt(const QString& message)
     {
+        if (mutator.oneIn(8))
+            PictureLoader::instance->request(
+                PictureLoader::socialPictureAddress(QString("f%1").arg(++pictures)));
         deliver(mutator.oneIn(10) ? mutator.strain(message) : mutator.mutate(message),
                 mutator.oneIn(20) ? 2 : 1);
     }
 
-    /// Delivers the message, and answers the requests that wait.
+    /// Answers the requests that wait, and then delivers the message. The answers are heard in a frame of
+    /// their own, so that a room that the message joins cannot end the home screen first.
     void deliver(const QString& message, int times = 1)
     {
+        answerRequests();
+        engine.runFrame(0.3);
+        // An answer may have ended the connection, and the message with it.
+        if (!CoreSocket::instance->IsConnectionOpen())
+            return;
         for (int fed = 0; fed < times; ++fed)
             platform.fakeSockets.feed(message);
         platform.fakeSockets.takeSent();
-        answerRequests();
         do
             engine.runFrame(0.3);
         while (mutator.oneIn(2));
@@ -145,22 +190,57 @@ protected:
     /// later and out of order, or to end at the time limit.
     void answerRequests()
     {
-        for (const auto& request : std::exchange(platform.fakeHttp.requests, {})) {
-            if (request.reply.isComplete())
+        takeRequests(true);
+        for (const Kept& kept : std::exchange(waiting, {})) {
+            if (kept.request.reply.isComplete())
                 continue;
             if (mutator.oneIn(6)) {
-                platform.fakeHttp.requests.append(request);
+                waiting.append(kept);
                 continue;
             }
-            const HttpReply reply = mutator.reply(replyTo(request.url));
-            linkBonusIsDue |= !SignedIn::isOnServer() && saysNotFound(request.url, reply);
-            request.reply.complete(reply);
+            const QString& url = kept.request.url;
+            const HttpReply reply = isPicture(url) || isSpeech(url) ? mutator.bytesReply(goodBytesTo(url))
+                                                                    : mutator.reply(replyTo(url));
+            if (kept.number == awaitedLookup) {
+                const Lookup lookup = heard(reply);
+                linkBonusIsDue = lookup == Lookup::OwnRecord;
+                namedAfter = lookup == Lookup::NotFound ? numbered : 0;
+                awaitedLookup = 0;
+            } else if (namedAfter > 0 && kept.number > namedAfter && isUpload(url)) {
+                // The first upload after a "not found" names the account; the bonus waits for its verdict.
+                linkBonusIsDue = isAccepted(reply);
+                namedAfter = 0;
+            }
+            kept.request.reply.complete(reply);
         }
         for (const QString& path : platform.fakeSocial.requests.keys()) {
             if (!mutator.oneIn(4))
                 platform.fakeSocial.answer(path, mutator.oneIn(4) ? mutator.strain(kFriends)
                                                                   : mutator.mutate(kFriends));
         }
+    }
+
+    /// Keeps the requests sent since last time, to be answered now or later.
+    void takeRequests(bool isHomeAlive)
+    {
+        for (const FakeHttp::Exchange& request : std::exchange(platform.fakeHttp.requests, {})) {
+            waiting.append({request, ++numbered});
+            // A lookup asked afresh replaces the one under way, which hears no answer from then on.
+            if (isHomeAlive && isAccountLookup(request.url)) {
+                awaitedLookup = numbered;
+                namedAfter = 0;
+                linkBonusIsDue = false;
+            }
+        }
+    }
+
+    /// The home screen's lookup ends with it.
+    void forgetLookup()
+    {
+        takeRequests(false);
+        awaitedLookup = 0;
+        namedAfter = 0;
+        linkBonusIsDue = false;
     }
 
     void forEachVisit(const std::function<void()>& visit)
@@ -171,7 +251,21 @@ protected:
 
     Mutator mutator{static_cast<quint64>(LongRun::seed())};
 
-    /// Set once the game has been told that the server knows no record of the account held.
+    struct Kept {
+        FakeHttp::Exchange request;
+        int number = 0;
+    };
+
+    /// The requests that the test has not answered yet.
+    QList<Kept> waiting;
+    int numbered = 0;
+    int pictures = 0;
+    /// The number of the account lookup that the game would hear an answer to; 0 for none.
+    int awaitedLookup = 0;
+    /// After a lookup has heard "not found", the number of the last request before the upload that names the
+    /// account; 0 for none.
+    int namedAfter = 0;
+    /// Whether the game has heard all that it pays the link bonus on, and no lookup has been asked since.
     bool linkBonusIsDue = false;
 };
 
@@ -211,9 +305,11 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
     const QStringList panels{"multiplayer", "tournment", "privateroom", "rank",
                              "stats",       "gift",      "feedback",    "dailytask"};
     platform.fakeSocial.loggedIn = true;
+    int visits = 0;
     forEachVisit([&] {
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::_facebookID = "f7";
+        forgetLookup();
         enter("HomeScene");
         for (int sent = 0; sent < kMessagesInAVisit && HomeSceneUIHandler::Instance && !HasFailure();
              ++sent) {
@@ -229,6 +325,9 @@ TEST_F(MutatedMessages, NeverCrashTheHomeSceneOrMoveItsChips)
                 deliverSpoilt(mutator.anyOf(kHomeMessages));
         }
         // Paid once, on the first lookup that is answered so.
+        ++visits;
+        if (linkBonusIsDue)
+            RecordProperty("visit that paid the link bonus", visits);
         EXPECT_EQ(LocalPlayer::balance(), kStart + (std::exchange(linkBonusIsDue, false) ? kLinkBonus : 0));
     });
 }

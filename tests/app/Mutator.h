@@ -93,6 +93,24 @@ public:
         }
     }
 
+    /// The same where the good reply is the bytes of a picture or a sound: those, spoilt or cut short, under
+    /// an error status, or the network error.
+    HttpReply bytesReply(const QByteArray& good)
+    {
+        switch (random_.range(0, 6)) {
+        case 0: return {.status = anyOf(kStatuses), .body = good};
+        case 1: return {.error = "Connection closed"};
+        case 2: return {.status = 200, .body = good.left(random_.range(0, good.size()))};
+        case 3: {
+            QByteArray body = good;
+            for (int spoilt = random_.range(1, 9); spoilt > 0; --spoilt)
+                body[random_.range(0, body.size())] = static_cast<char>(random_.range(0, 256));
+            return {.status = 200, .body = body};
+        }
+        default: return {.status = 200, .body = good};
+        }
+    }
+
 private:
     static constexpr char kMarker[] = "@deep@";
     static inline const QList<int> kStatuses{201, 204, 301, 400, 404, 429, 500, 503};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 
 const QString kAccount = R"({"id":7,"userid":"f7","username":"Me","balance":"500","level":"3","avatar_id":"1",
@@ -17,4 +19,38 @@ inline QString replyTo(const QString& address)
     else if (address.contains("feedbackhistory"))
         payload = R"([{"message":"Hello there","messagetype":"1"},{"message":"Hello","messagetype":"2"}])";
     return R"({"message":"3","success":true,"timeleft":"2026-03-02T00:00:00","payload":)" + payload + "}";
+}
+
+inline bool isPicture(const QString& address)
+{
+    return address.contains("/picture");
+}
+
+inline bool isSpeech(const QString& address)
+{
+    return address.contains("translate_tts");
+}
+
+/// Enough of a sound file for the game to take it as speech.
+inline const QByteArray kSpeech = QByteArray("ID3\x04\x00\x00", 6) + QByteArray(400, '\x55');
+
+inline QByteArray pictureBytes()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// The good reply to any request of the game, pictures and speech included.
+inline QByteArray goodBytesTo(const QString& address)
+{
+    if (isPicture(address))
+        return pictureBytes();
+    if (isSpeech(address))
+        return kSpeech;
+    return replyTo(address).toUtf8();
 }

@@ -136,6 +136,47 @@ struct Room2DScene : Component {
     MultiplayerSceneManager manager{this, table, presentation};
 };
 
+/// What a started game holds before it reads the device: every field of the profile as it is declared,
+/// whether or not the profile stores it, so that a field left out of the stored form is lost to a kill.
+void forgetTheProfile()
+{
+    using P = LocalPlayer;
+    for (QString* text :
+         {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid, &P::_imageURL,
+          &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime, &P::_spinwheeltime, &P::_dailytasktime,
+          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious, &P::_paidgifts})
+        text->clear();
+    for (bool* flag : {&P::_fbIDonserve,       &P::isLoginscreen,          &P::_sounds,
+                       &P::_ismusicenabled,    &P::_notifications,         &P::_dailyroundtask2,
+                       &P::_dailybetspottask3, &P::_dailybetunlocktask4,   &P::_task1completed,
+                       &P::_task2completed,    &P::_task3completed,        &P::_task4completed,
+                       &P::_collectedtask1,    &P::_collectedtask2,        &P::_collectedtask3,
+                       &P::_collectedtask4,    &P::_previoustask4complete, &P::_firstTime,
+                       &P::_firstcouchcase,    &P::_mystrygiftcreted,      &P::onMystrySceneLoad,
+                       &P::_isbuyer,           &P::_willnotRate,           &P::callIOSRatingScreen,
+                       &P::reviewCheck,        &P::isInitialized})
+        *flag = false;
+    P::_googleIDonserve = true;
+    for (Chips* amount : {&P::_balance, &P::_botMoney, &P::_tournmentwin, &P::_tournmentstatValue,
+                          &P::_dailybettask1, &P::_dailywintask1, &P::_dailytaskreward1,
+                          &P::_dailytaskreward2, &P::_dailytaskreward3, &P::_dailytaskreward4})
+        *amount = 0;
+    for (int* number :
+         {&P::_avatarindex, &P::_language, &P::chipstackstate, &P::dailyaskgiftcount, &P::dailysendgiftcount,
+          &P::_activetask1, &P::_activetask2, &P::_activetask3, &P::_activetask4, &P::_previoustask4number,
+          &P::gameplayerofflineno, &P::gameplayeronlineno, &P::_rewardcompletedno})
+        *number = 0;
+    P::reviewValue = 6;
+    P::_level = 0;
+    P::_logincount = 0;
+    P::_levelProgres = 0;
+    P::friends.clear();
+    GameRewards::RewardsTaskVariable = {};
+    GameRewards::RewardStatusEnum = {};
+    GameRewards::Rewardprevious = {};
+    GameRewards::playerStats = {};
+}
+
 /// The stakes that the records hold: the daily task's, and the statistics' and the ladder's.
 struct StakeRecords {
     Chips daily = 0;
@@ -182,6 +223,11 @@ Chips returnOf(const QString& spot, Chips stake, const RoundCards& cards)
         return banker > player ? 2 * stake : 0;
     return player == banker ? 9 * stake : 0;
 }
+
+/// The rooms' three deals: the player's, the banker's and a tie.
+const std::array<RoundCards, 3> kRoomDeals{{{"c4", "d5", "00", "h1", "s2", "00"},
+                                            {"h1", "s2", "00", "c4", "d5", "00"},
+                                            {"c3", "d4", "00", "h2", "s5", "00"}}};
 
 /// The band of the level stored last, which the timed prizes go by.
 int band()
@@ -400,6 +446,9 @@ private:
             exchange.reply.complete({.error = "The game was killed"});
         platform.fakeHttp.requests.clear();
         platform.fakeSettings.restart();
+        // Nothing in memory outlives a kill: the started game has only what the device holds.
+        forgetTheProfile();
+        resetGameVariables();
         LocalPlayer::LoadLocalPlayer();
         // The stand-in store and adverts outlive the game here; a real kill ends what they were showing.
         if (!services.standInSheet.title->isEmpty())
@@ -704,8 +753,11 @@ private:
 
     void dailyTask()
     {
-        // As if a table had saved a day of big bets.
+        // As if a table had saved a day of big bets and a new level, and the gift panel five gifts sent and
+        // five asked for: every slot that play can complete is complete.
         LocalPlayer::_dailybettask1 = LocalPlayer::_dailywintask1 = 100'000'000;
+        LocalPlayer::_dailybetunlocktask4 = true;
+        LocalPlayer::dailysendgiftcount = LocalPlayer::dailyaskgiftcount = 5;
         LocalPlayer::SaveLocalPlayer();
         takeDailyTasks();
     }
@@ -757,8 +809,8 @@ private:
         // Label k stands under the pointer at 30 k degrees.
         const SpinWheelAnimation& wheel = home_->SpinwheelPanel;
         const int under = qRound(wheel.angle.get()) % 360 / 30;
-        EXPECT_EQ(wheel.SpinWheelText.get().value(under).toLongLong(), prize)
-            << "the wheel pays where it stops";
+        EXPECT_EQ(prize, wheelPrizes().value(under)) << "the wheel pays the segment where it stops";
+        EXPECT_EQ(wheel.SpinWheelText.get().value(under).toLongLong(), prize) << "and shows what it pays";
     }
 
     void mystery()
@@ -832,6 +884,7 @@ private:
         ASSERT_EQ(engine.scenes().name(), scene);
 
         TableSeat* seat = nullptr;
+        RoundCards dealt;
         std::function<void()> leave;
         const Chips chip = offline ? 10 : 100;
         const int chips = std::uniform_int_distribution<int>(1, 5)(random_);
@@ -875,11 +928,13 @@ private:
             };
             in3D ? seatStakeAndDeal(*static_cast<Room3DScene*>(tables))
                  : seatStakeAndDeal(*static_cast<Room2DScene*>(tables));
+            dealt = kRoomDeals[(visit + visit / 3) % 3];
             playARoomRound(in3D, spot, stake, (visit + visit / 3) % 3);
         }
         ASSERT_NE(seat, nullptr);
         ASSERT_EQ(seat->settlement().stakes.total(), stake);
-        owed_ = owed_ - stake + returnOf(spot, stake, seat->cards());
+        // A room is judged by the deal that its server sent, an offline table by the cards it drew.
+        owed_ = owed_ - stake + returnOf(spot, stake, offline ? seat->cards() : dealt);
         stakesOwed_.daily += stake;
         if (move != Move::Offline2D) {
             stakesOwed_.statistics += stake;
@@ -932,10 +987,8 @@ private:
         feed(in3D ? "round_started" : "ROUND_STARTED", ZoResponse::ZoServerBaseResponse{});
         run(2);
         feed(in3D ? "player_bet" : "BACCARAT_BET", ZoResponse::BaccaratBet{{}, player(me, 0), spot, stake});
-        static const std::array<QStringList, 3> deals{QStringList{"c4", "d5", "00", "h1", "s2", "00"},
-                                                      QStringList{"h1", "s2", "00", "c4", "d5", "00"},
-                                                      QStringList{"c3", "d4", "00", "h2", "s5", "00"}};
-        feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, deals[deal]});
+        const RoundCards& cards = kRoomDeals[deal];
+        feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, QStringList(cards.begin(), cards.end())});
     }
 
     /// Back at home, whose screen starts again.

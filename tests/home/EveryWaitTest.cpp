@@ -11,6 +11,7 @@
 #include "support/LongRun.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QScopeGuard>
 
@@ -24,12 +25,14 @@ namespace {
 /// The game gives up on a server that has stayed silent this long.
 constexpr double kLimit = 20;
 
-enum class Ending { Never, Late, AfterTheLimit, CutShort };
-constexpr std::array kEndings{Ending::Never, Ending::Late, Ending::AfterTheLimit, Ending::CutShort};
+// No case answers after the limit: there the web layer has already ended the request as a network error,
+// so an answer has no way left to the game. That the layer ends it, and only after the silence, is the
+// desktop web layer's own test.
+enum class Ending { Never, Late, CutShort };
+constexpr std::array kEndings{Ending::Never, Ending::Late, Ending::CutShort};
 const char* nameOf(Ending ending)
 {
-    static constexpr std::array names{"never answered", "answered late", "answered after the limit",
-                                      "cut short"};
+    static constexpr std::array names{"never answered", "answered late", "cut short"};
     return names[static_cast<int>(ending)];
 }
 
@@ -162,6 +165,12 @@ public:
         const auto stopServing =
             qScopeGuard([server = home.startRoutine(serve(wait.served))]() mutable { server.stop(); });
         const QByteArray whole = wait.replyOfTheCase ? wait.replyOfTheCase(*this) : wait.reply;
+        // Only what is still open matters from here: the ended requests of earlier cases are dropped, and
+        // the closed popups, which leave with Qt's deferred deletes that frames alone never deliver, so
+        // that neither the server nor the frames walk the whole run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.fakeHttp.requests.removeIf(
+            [](const FakeHttp::Exchange& exchange) { return exchange.reply.isComplete(); });
         const qsizetype before = requestsFor(wait).size();
         wait.tap(*this);
         const QList<FakeHttp::Exchange> made = requestsFor(wait);
@@ -177,12 +186,6 @@ public:
             run(moment(random));
             reply.complete({200, whole, {}});
             run(wait.pause + 0.2);
-            break;
-        case Ending::AfterTheLimit:
-            run(kLimit + wait.pause + 0.2);
-            EXPECT_FALSE(waiting());
-            reply.complete({200, whole, {}});
-            run(0.2);
             break;
         case Ending::CutShort:
             run(moment(random));

@@ -15,7 +15,9 @@ void clear(Fields&... fields)
     ((fields = Fields{}), ...);
 }
 
-void resetGameVariables()
+} // namespace
+
+void GameTest::resetGameVariables()
 {
     using V = TAV_GameVar;
     clear(V::joinedRoomIndex, V::joinedUpperLimit, V::PlayerBalance, V::SingleplayerChips,
@@ -28,6 +30,8 @@ void resetGameVariables()
     V::isDataReceived = false;
     V::IsLogActive = true;
 }
+
+namespace {
 
 template <class Kind>
 QStringList messagesOf(const Rows<PopupRow>& popups)

@@ -45,6 +45,9 @@ public:
     /// Taps "yes" (which is also OK) or "no" in the dialog in front.
     static void answer(const QString& button);
 
+    /// Puts the game's variables back as a fresh start has them.
+    static void resetGameVariables();
+
     /// What has been recorded of one kind since the test began.
     QStringList journal(Journal::Kind kind) const { return journal_.value(kind); }
 

@@ -145,9 +145,13 @@ TEST_F(DesktopHttpTest, TheGameEndsARequestAfterTwentySecondsOfSilenceButNotOneW
         trickle.write("x");
         trickle.flush();
     }
-    // Qt's timers may fire a little early.
-    EXPECT_GE(silentEnded, 19'000) << "ended before the limit";
-    EXPECT_LT(silentEnded, 22'000) << "still waiting after the limit";
+    if (silentEnded < 0) {
+        ADD_FAILURE() << "the silent request was still waiting 23 s in";
+    } else {
+        // Qt's timers may fire a little early.
+        EXPECT_GE(silentEnded, 19'000) << "ended before the limit";
+        EXPECT_LT(silentEnded, 22'000) << "still waiting after the limit";
+    }
     EXPECT_TRUE(replyTo(silent).isNetworkError());
     const HttpReply reply = replyTo(slow);
     EXPECT_TRUE(reply.isSuccess()) << reply.error.toStdString();

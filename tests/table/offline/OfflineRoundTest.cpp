@@ -18,7 +18,7 @@ namespace {
 
 class OfflineRound : public GameTest {
 protected:
-    OfflineRound()
+    explicit OfflineRound(quint64 seed = 1) : GameTest(seed)
     {
         spawn<GameRewards>();
         engine.scenes().add<Component>("HomeScene");
@@ -32,6 +32,33 @@ protected:
     OfflineScene3DPlayer& seat = spawn<OfflineScene3DPlayer>(table, bot);
     OfflineScene3DUIHandler& presentation = spawn<OfflineScene3DUIHandler>(table);
     OfflineScene3DManager& manager = spawn<OfflineScene3DManager>(table, seat, bot, presentation);
+
+    /// A hand's total, from the three slots that begin at the first: a ten or a court card counts 0.
+    int handTotal(int first) const
+    {
+        int sum = 0;
+        for (const CardCode& card : std::span(seat.cards()).subspan(first, 3)) {
+            if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
+                sum += card[1].digitValue();
+        }
+        return sum % 10;
+    }
+
+    /// Stakes 10 on the player alone, so that a payout, a lost stake and a stake given back all differ,
+    /// and leaves by the store button once the cards are out and their payout is still to come. Returns
+    /// the balance, which must also be the one saved.
+    Chips leaveByTheStoreButtonWithAStakeOnThePlayer()
+    {
+        table.OnLineClicked("playerp");
+        manager.ON_DICE_ROLL();
+        run(0.5);
+        manager.GotoStore();
+        run(0.2);
+        EXPECT_EQ(engine.scenes().name(), "HomeScene");
+        EXPECT_TRUE(TAV_GameVar::LoadStore);
+        EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(LocalPlayer::balance()));
+        return LocalPlayer::balance();
+    }
 };
 
 } // namespace
@@ -84,30 +111,29 @@ TEST_F(OfflineRound, BackClosesTheHistoryFirstAndLeavingForfeitsTheStakes)
     EXPECT_EQ(platform.fakeSockets.takeSent("leave_room").size(), 1);
 }
 
-TEST_F(OfflineRound, TheStoreButtonLeavesWithoutAskingAndPaysWhatTheCardsHaveDecided)
-{
-    // Both sides staked: one of them wins unless the hands tie, when both lose.
-    table.OnLineClicked("playerp");
-    table.OnLineClicked("bankerp");
-    manager.ON_DICE_ROLL();
-    // The cards are out, and their payout is still to come.
-    run(0.5);
-    manager.GotoStore();
-    run(0.2);
-    EXPECT_EQ(engine.scenes().name(), "HomeScene");
-    EXPECT_TRUE(TAV_GameVar::LoadStore);
+// The seeds deal the cards: 2 a round that the player wins, 24 a tie.
+class OfflineRoundThePlayerWins : public OfflineRound {
+protected:
+    OfflineRoundThePlayerWins() : OfflineRound(2) {}
+};
 
-    const auto total = [this](int first) {
-        int sum = 0;
-        for (const CardCode& card : std::span(seat.cards()).subspan(first, 3)) {
-            if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
-                sum += card[1].digitValue();
-        }
-        return sum % 10;
-    };
-    const Chips owed = total(0) == total(3) ? 9'980 : 10'000;
-    EXPECT_EQ(LocalPlayer::balance(), owed);
-    EXPECT_EQ(platform.fakeSettings.savedText("_balance"), QString::number(owed));
+class OfflineRoundTied : public OfflineRound {
+protected:
+    OfflineRoundTied() : OfflineRound(24) {}
+};
+
+TEST_F(OfflineRoundThePlayerWins, TheStoreButtonLeavesWithoutAskingAndPaysWhatTheCardsHaveDecided)
+{
+    const Chips balance = leaveByTheStoreButtonWithAStakeOnThePlayer();
+    ASSERT_GT(handTotal(0), handTotal(3)) << "the seed no longer deals the player's round";
+    EXPECT_EQ(balance, 10'010) << "the stake back and as much again";
+}
+
+TEST_F(OfflineRoundTied, TheStoreButtonKeepsTheStakeThatATieHasLost)
+{
+    const Chips balance = leaveByTheStoreButtonWithAStakeOnThePlayer();
+    ASSERT_EQ(handTotal(0), handTotal(3)) << "the seed no longer deals a tie";
+    EXPECT_EQ(balance, 9'990);
 }
 
 TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
