@@ -12,7 +12,10 @@
 #include "platform/standin/StandInStore.h"
 
 #include <QDir>
+#include <QSysInfo>
 
+#include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 DesktopPlatform::DesktopPlatform(Configuration configuration, const QString& dataFolder)
@@ -49,9 +52,32 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
     if (lock_.tryLock())
         return;
 
-    // A folder that cannot be written to holds no lock, but no second game can save there either.
-    if (lock_.error() == QLockFile::LockFailedError) {
-        throw std::runtime_error("Zendral is already running with the profile in " +
-                                 dataFolder.toStdString() + ". Close that game first.");
+    const QString lockPath = QDir(dataFolder).filePath("settings.lock");
+    switch (lock_.error()) {
+    case QLockFile::LockFailedError:
+        throw std::runtime_error(heldBy(dataFolder, lockPath).toStdString());
+    case QLockFile::PermissionError:
+        // A folder that cannot be written to holds no lock, but no second game can save there either.
+        qWarning("%s cannot be written, so nothing will be saved in %s", qPrintable(lockPath), qPrintable(dataFolder));
+        return;
+    default:
+        // Most likely the disk is full, and a game without the lock could open the profile once there is room.
+        throw std::runtime_error("Zendral could not write " + lockPath.toStdString() +
+                                 ", which keeps a second game off the profile. Make room on the disk and start again.");
     }
+}
+
+QString DesktopPlatform::heldBy(const QString& dataFolder, const QString& lockPath) const
+{
+    // A lock of this machine whose process has ended is taken over, so only one from elsewhere can be stale.
+    // Machines may share a host name, so the owner must also be found running here.
+    qint64 process = 0;
+    QString host;
+    QString program;
+    if (lock_.getLockInfo(&process, &host, &program) && host == QSysInfo::machineHostName() &&
+        (kill(pid_t(process), 0) == 0 || errno == EPERM))
+        return "Zendral is already running with the profile in " + dataFolder + ". Close that game first.";
+    const QString owner = host.isEmpty() ? QString("an unknown game") : "a game on " + host;
+    return "The profile in " + dataFolder + " is held by " + owner + ". If no game runs there any more, remove " +
+           lockPath + " and start again.";
 }

@@ -13,9 +13,13 @@ namespace {
 std::optional<StoredSettings::Entries> readEntries(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > SettingsFile::kLargestFile)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    // Read no further than the bound, whatever size the file claims.
+    const QByteArray bytes = file.read(SettingsFile::kLargestFile + 1);
+    if (bytes.size() > SettingsFile::kLargestFile)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
         return std::nullopt;
 
@@ -28,6 +32,19 @@ std::optional<StoredSettings::Entries> readEntries(const QString& path)
             entries[entry.key()] = entry->toInt();
     }
     return entries;
+}
+
+/// Replaces the file with the bytes, or leaves it as it was. Returns why it could not, if it could not.
+std::optional<QString> replaceWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // The bytes are buffered: a full disk shows only once they are flushed, and the commit alone would put
+    // a short file in place of the previous one. A file that is not committed is removed.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (written && file.commit())
+        return std::nullopt;
+    return file.errorString();
 }
 
 } // namespace
@@ -44,11 +61,13 @@ SettingsFile::SettingsFile(QString path) : path_(std::move(path))
 
 bool SettingsFile::write(const Entries& entries)
 {
-    QSaveFile file(path_);
     const QByteArray json = QJsonDocument(toJsonObject(entries)).toJson();
-    if (mayReplace_ && file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+    const std::optional<QString> failure = !mayReplace_ ? "an unreadable file is in the way"
+                                           : json.size() > kLargestFile ? "they are too large to be read again"
+                                                                        : replaceWhole(path_, json);
+    if (!failure)
         return true;
-    qWarning("The settings could not be saved to %s: %s", qPrintable(path_), qPrintable(file.errorString()));
+    qWarning("The settings could not be saved to %s: %s", qPrintable(path_), qPrintable(*failure));
     return false;
 }
 

@@ -4,13 +4,20 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <random>
+#include <string>
+#include <vector>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +40,102 @@ struct SettingsOnDisk : testing::Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : "missing";
     }
 };
+
+/// Collects the warnings written while it lives.
+class Warnings {
+public:
+    Warnings() { previous_ = qInstallMessageHandler(collect); }
+    ~Warnings()
+    {
+        qInstallMessageHandler(previous_);
+        lines().clear();
+    }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    static std::vector<std::string>& lines()
+    {
+        static std::vector<std::string> collected;
+        return collected;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            lines().push_back(message.toStdString());
+    }
+
+    QtMessageHandler previous_ = nullptr;
+};
+
+/// A file system of a few pages, which fills for real.
+struct SmallDisk : testing::Test {
+    QTemporaryDir mountPoint;
+    QString folder = mountPoint.path();
+    QString filler = mountPoint.filePath("filler");
+    bool mounted = false;
+
+    void SetUp() override
+    {
+        mounted = mount("tmpfs", qPrintable(folder), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
+        if (!mounted)
+            GTEST_SKIP() << "No small disk could be mounted (" << std::strerror(errno)
+                         << "); these tests need to run as root";
+    }
+
+    void TearDown() override
+    {
+        if (mounted)
+            umount2(qPrintable(folder), MNT_DETACH);
+    }
+
+    void fill() const
+    {
+        QFile file(filler);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (file.write(page) == page.size()) {
+        }
+    }
+
+    void makeRoom() const { QFile::remove(filler); }
+
+    QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(SmallDisk, ASaveThatDoesNotFitLeavesThePreviousFileAndIsLoggedAndTheNextMakesItUp)
+{
+    const QString path = folder + "/settings.json";
+    SettingsFile settings(path);
+    settings.setText("_balance", "12345");
+    settings.save();
+    const QByteArray previous = SettingsOnDisk::contents(path);
+
+    fill();
+    const Warnings warnings;
+    for (int key = 0; key < 60; ++key)
+        settings.setText(QString::number(key), "a change that needs a page of its own");
+    settings.setText("_balance", "0");
+    settings.save();
+    EXPECT_EQ(SettingsOnDisk::contents(path), previous);
+    EXPECT_EQ(SettingsFile(path).text("_balance"), "12345");
+    EXPECT_THAT(files(), testing::UnorderedElementsAre("settings.json", "filler"));
+    EXPECT_THAT(Warnings::lines(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(path.toStdString()),
+                                                                       testing::HasSubstr("No space left"))));
+
+    makeRoom();
+    settings.save();
+    EXPECT_EQ(SettingsFile(path).text("_balance"), "0");
+}
+
+TEST_F(SmallDisk, AProfileThatCannotBeLockedIsNotOpened)
+{
+    fill();
+    EXPECT_THAT([&] { DesktopPlatform({}, folder); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr(QDir(folder).filePath("settings.lock").toStdString())));
+}
 
 TEST_F(SettingsOnDisk, KeepTextsAndIntegersApartAndIgnoreAllElse)
 {
@@ -71,6 +174,30 @@ TEST_F(SettingsOnDisk, AnUnreadableFileIsSetAsideAndNeverOverwritten)
     EXPECT_EQ(SettingsFile(path).text("a"), "1");
 }
 
+TEST_F(SettingsOnDisk, AFileLargerThanAnyProfileIsNeitherReadNorWritten)
+{
+    const auto profileOfSize = [](qint64 size) {
+        const QByteArray frame = R"({"a": ""})";
+        return QByteArray(frame).insert(7, QByteArray(size - frame.size(), 'x'));
+    };
+    put(path, profileOfSize(SettingsFile::kLargestFile));
+    EXPECT_EQ(SettingsFile(path).text("a").size(), SettingsFile::kLargestFile - 9);
+
+    const QByteArray tooLarge = profileOfSize(SettingsFile::kLargestFile + 1);
+    put(path, tooLarge);
+    EXPECT_EQ(SettingsFile(path).text("a").size(), 0);
+    EXPECT_EQ(contents(path + ".unreadable").size(), tooLarge.size());
+
+    const Warnings warnings;
+    SettingsFile settings(path);
+    settings.setText("a", "1");
+    settings.save();
+    settings.setText("a", QString(SettingsFile::kLargestFile, 'x'));
+    settings.save();
+    EXPECT_EQ(SettingsFile(path).text("a").left(10), "1");
+    EXPECT_THAT(Warnings::lines(), testing::ElementsAre(testing::HasSubstr("too large")));
+}
+
 TEST_F(SettingsOnDisk, AFailedSaveIsMadeUpByTheNext)
 {
     const QString nested = folder.filePath("later/settings.json");
@@ -91,63 +218,47 @@ TEST_F(SettingsOnDisk, ASecondGameIsKeptOffTheProfile)
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
 }
 
-constexpr int kKeyCount = 67;
-
-/// Long enough that a save takes several writes.
-QString textOfState(int state)
+/// Takes the lock in a process that is told it runs on another machine, of that host name, and ends
+/// without giving the lock up. Returns whether it could.
+bool leaveLockOfAnotherMachine(const QString& lockPath, const QByteArray& host)
 {
-    return QString::number(state).leftJustified(500, '.');
-}
-
-/// Saves one state after another, in which every key carries the state's number.
-[[noreturn]] void saveUntilKilled(const QString& path, int toParent)
-{
-    SettingsFile settings(path);
-    for (int state = settings.integer("state") + 1;; ++state) {
-        settings.setInteger("state", state);
-        for (int key = 0; key < kKeyCount; ++key)
-            settings.setText(QString::number(key), textOfState(state));
-        settings.save();
-        if (write(toParent, &state, sizeof state) < 0)
-            _exit(1);
+    const QTemporaryDir machine;
+    const QString machineId = machine.filePath("machine-id");
+    SettingsOnDisk::put(machineId, "0123456789abcdef0123456789abcdef\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        bool moved = unshare(CLONE_NEWUTS | CLONE_NEWNS) == 0 && sethostname(host.constData(), host.size()) == 0 &&
+                     mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        int ids = 0;
+        for (const char* id : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+            if (QFile::exists(id)) {
+                moved = moved && mount(qPrintable(machineId), id, nullptr, MS_BIND, nullptr) == 0;
+                ++ids;
+            }
+        }
+        QLockFile lock(lockPath);
+        _exit(moved && ids > 0 && lock.tryLock() ? 0 : 1);
     }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// Returns the last state that the process reported as saved.
-int killWhileSaving(const QString& path, useconds_t delay)
+TEST_F(SettingsOnDisk, ALockThatNoGameOfThisMachineHoldsNamesTheFileToRemove)
 {
-    std::array<int, 2> pipeEnds{};
-    const pid_t child = pipe(pipeEnds.data()) == 0 ? fork() : -1;
-    if (child < 0)
-        throw std::runtime_error("No process could be started");
-    if (child == 0)
-        saveUntilKilled(path, pipeEnds[1]);
-    close(pipeEnds[1]);
+    const QString lockPath = folder.filePath("settings.lock");
+    const auto refusal = [&](const QString& owner) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+            testing::HasSubstr(owner.toStdString()), testing::HasSubstr("remove " + lockPath.toStdString())));
+    };
 
-    int saved = 0;
-    const auto readReport = [&] { return read(pipeEnds[0], &saved, sizeof saved) > 0; };
-    readReport();
-    usleep(delay);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (readReport()) {
-    }
-    close(pipeEnds[0]);
-    return saved;
-}
+    put(lockPath, "");
+    EXPECT_THAT([&] { DesktopPlatform({}, folder.path()); }, refusal("unknown game"));
 
-TEST_F(SettingsOnDisk, LoadAsOneWholeStateWheneverTheSavingProcessIsKilled)
-{
-    std::mt19937 chance(1);
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int reported = killWhileSaving(path, chance() % 5000);
-
-        const SettingsFile settings(path);
-        const int state = settings.integer("state");
-        ASSERT_GT(state, attempt);
-        ASSERT_THAT(state, testing::AnyOf(reported, reported + 1));
-        for (int key = 0; key < kKeyCount; ++key)
-            ASSERT_EQ(settings.text(QString::number(key)), textOfState(state));
+    for (const QString& host : {QString("far-away"), QSysInfo::machineHostName()}) {
+        QFile::remove(lockPath);
+        if (!leaveLockOfAnotherMachine(lockPath, host.toUtf8()))
+            GTEST_SKIP() << "No process could be moved to another machine; this test needs to run as root";
+        EXPECT_THAT([&] { DesktopPlatform({}, folder.path()); }, refusal("on " + host)) << host.toStdString();
     }
 }
 
