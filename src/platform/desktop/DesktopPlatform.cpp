@@ -54,16 +54,18 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
 
     const QString lockPath = QDir(dataFolder).filePath("settings.lock");
     switch (lock_.error()) {
-    case QLockFile::LockFailedError:
-        throw std::runtime_error(heldBy(dataFolder, lockPath).toStdString());
+    case QLockFile::LockFailedError: throw std::runtime_error(heldBy(dataFolder, lockPath).toStdString());
     case QLockFile::PermissionError:
         // A folder that cannot be written to holds no lock, but no second game can save there either.
-        qWarning("%s cannot be written, so nothing will be saved in %s", qPrintable(lockPath), qPrintable(dataFolder));
+        qWarning("%s cannot be written, so nothing will be saved in %s", qPrintable(lockPath),
+                 qPrintable(dataFolder));
         return;
     default:
-        // Most likely the disk is full, and a game without the lock could open the profile once there is room.
-        throw std::runtime_error("Zendral could not write " + lockPath.toStdString() +
-                                 ", which keeps a second game off the profile. Make room on the disk and start again.");
+        // Most likely the disk is full, and a game without the lock could open the profile once there is
+        // room.
+        throw std::runtime_error(
+            "Zendral could not write " + lockPath.toStdString() +
+            ", which keeps a second game off the profile. Make room on the disk and start again.");
     }
 }
 
@@ -78,6 +80,6 @@ QString DesktopPlatform::heldBy(const QString& dataFolder, const QString& lockPa
         (kill(pid_t(process), 0) == 0 || errno == EPERM))
         return "Zendral is already running with the profile in " + dataFolder + ". Close that game first.";
     const QString owner = host.isEmpty() ? QString("an unknown game") : "a game on " + host;
-    return "The profile in " + dataFolder + " is held by " + owner + ". If no game runs there any more, remove " +
-           lockPath + " and start again.";
+    return "The profile in " + dataFolder + " is held by " + owner +
+           ". If no game runs there any more, remove " + lockPath + " and start again.";
 }

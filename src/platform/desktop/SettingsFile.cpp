@@ -40,8 +40,8 @@ std::optional<QString> replaceWhole(const QString& path, const QByteArray& bytes
     QSaveFile file(path);
     // The bytes are buffered: a full disk shows only once they are flushed, and the commit alone would put
     // a short file in place of the previous one. A file that is not committed is removed.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.error() == QFileDevice::NoError;
     if (written && file.commit())
         return std::nullopt;
     return file.errorString();
@@ -63,8 +63,9 @@ bool SettingsFile::write(const Entries& entries)
 {
     const QByteArray json = QJsonDocument(toJsonObject(entries)).toJson();
     const std::optional<QString> failure = !mayReplace_ ? "an unreadable file is in the way"
-                                           : json.size() > kLargestFile ? "they are too large to be read again"
-                                                                        : replaceWhole(path_, json);
+                                           : json.size() > kLargestFile
+                                               ? "they are too large to be read again"
+                                               : replaceWhole(path_, json);
     if (!failure)
         return true;
     qWarning("The settings could not be saved to %s: %s", qPrintable(path_), qPrintable(*failure));

@@ -14,12 +14,12 @@
 #include <csignal>
 #include <cstring>
 #include <random>
-#include <string>
-#include <vector>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -227,7 +227,8 @@ bool leaveLockOfAnotherMachine(const QString& lockPath, const QByteArray& host)
     SettingsOnDisk::put(machineId, "0123456789abcdef0123456789abcdef\n");
     const pid_t child = fork();
     if (child == 0) {
-        bool moved = unshare(CLONE_NEWUTS | CLONE_NEWNS) == 0 && sethostname(host.constData(), host.size()) == 0 &&
+        bool moved = unshare(CLONE_NEWUTS | CLONE_NEWNS) == 0 &&
+                     sethostname(host.constData(), host.size()) == 0 &&
                      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         int ids = 0;
         for (const char* id : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
