@@ -81,5 +81,5 @@ QString DesktopPlatform::heldBy(const QString& dataFolder, const QString& lockPa
         return "Zendral is already running with the profile in " + dataFolder + ". Close that game first.";
     const QString owner = host.isEmpty() ? QString("an unknown game") : "a game on " + host;
     return "The profile in " + dataFolder + " is held by " + owner +
-           ". If no game runs there any more, remove " + lockPath + " and start again.";
+           ". If that game is no longer running, remove " + lockPath + " and start again.";
 }
