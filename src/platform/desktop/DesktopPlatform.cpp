@@ -52,9 +52,9 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
     if (lock_.tryLock())
         return;
 
-    const QString lockPath = QDir(dataFolder).filePath("settings.lock");
+    const QString lockPath = lock_.fileName();
     switch (lock_.error()) {
-    case QLockFile::LockFailedError: throw std::runtime_error(heldBy(dataFolder, lockPath).toStdString());
+    case QLockFile::LockFailedError: throw std::runtime_error(heldBy(dataFolder).toStdString());
     case QLockFile::PermissionError:
         // A folder that cannot be written to holds no lock, but no second game can save there either.
         qWarning("%s cannot be written, so nothing will be saved in %s", qPrintable(lockPath),
@@ -69,10 +69,10 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
     }
 }
 
-QString DesktopPlatform::heldBy(const QString& dataFolder, const QString& lockPath) const
+QString DesktopPlatform::heldBy(const QString& dataFolder) const
 {
-    // A lock of this machine whose process has ended is taken over, so only one from elsewhere can be stale.
-    // Machines may share a host name, so the owner must also be found running here.
+    // A lock whose process has ended on this machine is taken over where there is room to, but one from
+    // another machine, which may have the same host name, never is.
     qint64 process = 0;
     QString host;
     QString program;
@@ -81,5 +81,5 @@ QString DesktopPlatform::heldBy(const QString& dataFolder, const QString& lockPa
         return "Zendral is already running with the profile in " + dataFolder + ". Close that game first.";
     const QString owner = host.isEmpty() ? QString("an unknown game") : "a game on " + host;
     return "The profile in " + dataFolder + " is held by " + owner +
-           ". If that game is no longer running, remove " + lockPath + " and start again.";
+           ". If that game is no longer running, remove " + lock_.fileName() + " and start again.";
 }

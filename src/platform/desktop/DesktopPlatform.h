@@ -14,7 +14,7 @@ public:
 private:
     void lockProfile(const QString& dataFolder);
     /// What the player is told of a lock that another game holds.
-    QString heldBy(const QString& dataFolder, const QString& lockPath) const;
+    QString heldBy(const QString& dataFolder) const;
 
     QLockFile lock_;
 };
