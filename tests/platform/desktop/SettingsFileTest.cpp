@@ -114,8 +114,9 @@ TEST_F(SmallDisk, ASaveThatDoesNotFitLeavesThePreviousFileAndIsLoggedAndTheNextM
 
     fill();
     const Warnings warnings;
+    // A profile's worth, which the file's buffer holds whole: only its flush meets the full disk.
     for (int key = 0; key < 60; ++key)
-        settings.setText(QString::number(key), "a change that needs a page of its own");
+        settings.setText(QString::number(key), "a text as long as most of a profile's");
     settings.setText("_balance", "0");
     settings.save();
     EXPECT_EQ(SettingsOnDisk::contents(path), previous);
