@@ -11,8 +11,8 @@ public:
     /// Far above any real profile, which takes some kilobytes. A larger file is neither read nor written.
     static constexpr qint64 kLargestFile = qint64{16} << 20;
 
-    /// Reads the file. One that cannot be read, or is larger than any of these files, is set aside under
-    /// another name.
+    /// Reads the file. One that cannot be read, or is larger than `kLargestFile`, is set aside under another
+    /// name.
     explicit SettingsFile(QString path);
 
     static QJsonObject toJsonObject(const Entries& entries);
