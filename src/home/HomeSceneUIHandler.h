@@ -85,7 +85,6 @@ public:
 
 private:
     void onStart() override;
-    void onPause() override { save(); }
     bool onBack() override;
 
     static void save();

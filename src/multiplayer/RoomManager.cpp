@@ -16,7 +16,7 @@ RoomManager::RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roo
 {
     privateRoom = spawn<PrivateRoom>(seats_);
     connect(&seats_, &RoomSeats::playerLeft, privateRoom, &PrivateRoom::RemovePlayerfromInviteList);
-    connect(&seats_, &RoomSeats::bonusUnknownToServer, this, &RoomManager::SendPlayerInfo);
+    connect(&seats_, &RoomSeats::bonusUnknownToServer, this, &RoomManager::reportPlayerInfo);
     connect(&seats_, &RoomSeats::localPlayerRemoved, &watchdogs_, &RoomWatchdogs::PlayerRemovedformserver);
 }
 
@@ -140,18 +140,16 @@ void RoomManager::closeRound()
         seat->completePayout();
     GameRewards::playerStats.updateWinRate();
     LocalPlayer::SaveLocalPlayer();
-    SendPlayerInfo();
+    reportPlayerInfo();
     SendBotDataToServer();
 }
 
-void RoomManager::SendPlayerInfo()
+void RoomManager::reportPlayerInfo()
 {
     platformLog("set player info");
-    ZoRequest::SetPlayerInfo record = CoreSocket::playerInfo();
-    if (!rules_.reportsTemporaryId)
-        record.server_id = LocalPlayer::_serverID;
-    record.timestamp = watchdogs_.stampToSend();
-    CoreSocket::Send(record);
+    CoreSocket::SendPlayerInfo({.timestamp = watchdogs_.stampToSend(),
+                                .temporaryId = rules_.reportsTemporaryId,
+                                .whileClosed = true});
     seats_.local().ledger().noteBalanceReported();
 }
 

@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void OtherplayerClick() { table->flashRedBox(); }
 
     /// Reports the player record, with a time stamp whose echo tells how slow the connection is.
-    void SendPlayerInfo();
+    void reportPlayerInfo();
 
 protected:
     RoomManager(Component* parent, RoomTable& roomTable, RoomClock& roomClock, const RoomRules& rules);

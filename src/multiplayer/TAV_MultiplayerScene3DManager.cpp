@@ -36,11 +36,6 @@ void TAV_MultiplayerScene3DManager::onStart()
     startRoutine(LoopPlayerInfo());
 }
 
-void TAV_MultiplayerScene3DManager::onPause()
-{
-    LocalPlayer::SaveLocalPlayer();
-}
-
 void TAV_MultiplayerScene3DManager::onResume()
 {
     LocalPlayer::SaveLocalPlayer();
@@ -102,7 +97,7 @@ Routine TAV_MultiplayerScene3DManager::LoopPlayerInfo()
 {
     for (;;) {
         co_await seconds(5);
-        SendPlayerInfo();
+        reportPlayerInfo();
     }
 }
 

@@ -28,7 +28,6 @@ public:
 
 private:
     void onStart() override;
-    void onPause() override;
     void onResume() override;
 
     void onRoundStarted() override;

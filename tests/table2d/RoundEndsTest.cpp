@@ -439,7 +439,7 @@ private:
         case Ending::TooSlow:
             for (int late = 0; late < 4; ++late) {
                 game_.platform.fakeSockets.takeSent();
-                manager_->SendPlayerInfo();
+                manager_->reportPlayerInfo();
                 const QStringList sent = game_.platform.fakeSockets.takeSent("set_player_info");
                 ASSERT_FALSE(sent.isEmpty());
                 const QString stamp = fromJson<ZoRequest::SetPlayerInfo>(sent.last()).value().timestamp;

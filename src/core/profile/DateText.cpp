@@ -56,3 +56,21 @@ QDateTime DateText::read(const QString& text)
     return localTime(c.toDate(text.left(space), QStringLiteral("M/d/yyyy")),
                      c.toTime(text.mid(space + 1), QStringLiteral("h:mm:ss AP")));
 }
+
+QDate DateText::readDate(const QString& text)
+{
+    const QDateTime written = QDateTime::fromString(text, Qt::ISODate);
+    if (written.isValid() && written.timeSpec() != Qt::LocalTime)
+        return written.date();
+    return read(text).date();
+}
+
+QDateTime DateText::readStamp(QString& stamp, const QDateTime& now, std::chrono::milliseconds slack,
+                              const QDateTime& instead)
+{
+    const QDateTime written = read(stamp);
+    if (!written.isValid() || now.msecsTo(written) <= slack.count())
+        return written;
+    stamp = write(instead);
+    return instead;
+}

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
+
 /// A date and time as text, the same in every locale.
 namespace DateText {
 
@@ -18,5 +20,14 @@ QString writeWallTime(const QDateTime& time);
 /// server may send); one in the hour that summer time skips reads as the clock showed it before the skip. Any
 /// other text gives an invalid time.
 QDateTime read(const QString& text);
+
+/// The calendar date of the text where it was written: one with an offset keeps its own date in any zone.
+QDate readDate(const QString& text);
+
+/// Reads a stamp that the game wrote at a moment that had come. A stamp ahead of now is one that a clock set
+/// back has not reached again: further ahead than `slack`, it is taken back to `instead`, in the stamp too,
+/// so that no stamp holds back what it times for longer than that.
+QDateTime readStamp(QString& stamp, const QDateTime& now, std::chrono::milliseconds slack,
+                    const QDateTime& instead);
 
 } // namespace DateText

@@ -97,8 +97,6 @@ void LocalPlayer::chargeAndStore(Chips amount)
 
 void LocalPlayer::storeWithRewards()
 {
-    // The reward records are written with the chips, so that a counter or a collected rung that the
-    // caller has changed cannot be stored apart from them.
     if (RewardLink::exists())
         RewardLink::get().SaveRewardData();
     else

@@ -53,6 +53,9 @@ public:
     static void payAndStore(Chips amount);
     /// Takes back chips that were paid in error, in the same way, and stores at once.
     static void chargeAndStore(Chips amount);
+    /// Stores the whole profile with the reward records and statistics, so that neither is stored apart from
+    /// the other.
+    static void storeWithRewards();
     /// While a holder is set, chips paid go through it. Releasing a holder that is not set does nothing.
     static void holdChipsAt(ChipsHolder* holder) { holder_ = holder; }
     static void releaseChips(const ChipsHolder* holder);
@@ -178,8 +181,6 @@ public:
     static inline QList<PlayerFriend> friends;
 
 private:
-    static void storeWithRewards();
-
     static inline ChipsHolder* holder_ = nullptr;
     static inline Chips paidSinceReport_ = 0;
 };

@@ -170,13 +170,19 @@ ZoRequest::SetPlayerInfo CoreSocket::playerInfo()
             .avatar_id = LocalPlayer::_avatarindex};
 }
 
-void CoreSocket::SendPlayerInfo() const
+void CoreSocket::SendPlayerInfo(const PlayerInfoSending& sending)
 {
-    if (!IsConnectionOpen())
+    if (!sending.whileClosed && !(instance && instance->IsConnectionOpen()))
         return;
     ZoRequest::SetPlayerInfo record = playerInfo();
-    record.timestamp = DateText::writeWallTime(GameTime::now());
-    TAV_GameVar::LogString("core socket send info: " + record.timestamp);
-    platformLog("core socket send info: 2 :" + record.timestamp);
+    if (!sending.temporaryId)
+        record.server_id = LocalPlayer::_serverID;
+    if (sending.timestamp) {
+        record.timestamp = *sending.timestamp;
+    } else {
+        record.timestamp = DateText::writeWallTime(GameTime::now());
+        TAV_GameVar::LogString("core socket send info: " + record.timestamp);
+        platformLog("core socket send info: 2 :" + record.timestamp);
+    }
     Send(record);
 }

@@ -12,6 +12,16 @@
 class SocketWorkers;
 class WebSocket;
 
+/// What differs between the screens that send the player record.
+struct PlayerInfoSending {
+    /// The stamp that the server echoes; by default the wall time at which the record is sent.
+    std::optional<QString> timestamp;
+    /// While the profile has no server id, the record carries a five-digit number drawn for it, or none.
+    bool temporaryId = true;
+    /// Whether a record is queued while the socket is not open, to wait for a connection still being made.
+    bool whileClosed = false;
+};
+
 /// The one client of the game server's socket. Each frame it hands what has arrived to
 /// ServerResponseHandler. It never reconnects or sends again by itself: the screens do that. A connection
 /// that falls silent is pinged, and cut once a ping has gone unanswered for too long, so that the screens
@@ -60,8 +70,8 @@ public:
 
     void DisconnectSocket();
 
-    /// Sends the player record with a time stamp, if the socket is open.
-    void SendPlayerInfo() const;
+    /// The one sender of the player record: by default stamped, and only while the socket is open.
+    static void SendPlayerInfo(const PlayerInfoSending& sending = {});
 
     void DestroyCoreSocket();
 

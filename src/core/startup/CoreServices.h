@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/services/CoreAdmob.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/services/DelayAdShowHandler.h"
@@ -35,4 +36,10 @@ public:
     NotificationManagerAndroid reminders{&MainController};
     CoreAdmob adverts{&MainController};
     DelayAdShowHandler advertPacing{&MainController};
+
+private:
+    /// The one store of a pause, since a paused game may be ended without a quit. Being the oldest
+    /// component, this hears of a pause after every other: by then each seat, lobby or bot has put into the
+    /// profile what it adds in its own onPause, and stored nothing. The reward records are written with it.
+    void onPause() override { LocalPlayer::storeWithRewards(); }
 };

@@ -23,6 +23,13 @@ bool isConnected()
     return CoreSocket::instance->IsConnectionOpen();
 }
 
+/// The home screen's record carries no time stamp.
+void sendPlayerInfo()
+{
+    platformLog("set player info");
+    CoreSocket::SendPlayerInfo({.timestamp = QString()});
+}
+
 bool isSplashUp()
 {
     return SplashLoadingHome::instance && SplashLoadingHome::instance->isActive();
@@ -53,13 +60,6 @@ void HomeSceneController::GetSEtInfoStatus()
     if (isSplashUp())
         SplashLoadingHome::instance->CloseLoading();
     TAV_GameVar::LogString("set player info set: True");
-}
-
-void HomeSceneController::SendPlayerInfo()
-{
-    platformLog("set player info");
-    if (isConnected())
-        CoreSocket::Send(CoreSocket::playerInfo());
 }
 
 Routine HomeSceneController::APIServerLoop()
@@ -102,7 +102,7 @@ Routine HomeSceneController::Send_Player_Info()
                 co_await seconds(1);
             }
             if (isConnected())
-                SendPlayerInfo();
+                sendPlayerInfo();
         }
         co_await seconds(3);
     }
@@ -138,7 +138,7 @@ Routine HomeSceneController::ReconnectServer()
         if (!isConnected()) {
             instance->reconnect();
             co_await realSeconds(2);
-            SendPlayerInfo();
+            sendPlayerInfo();
         }
         co_await realSeconds(3);
     }

@@ -12,9 +12,6 @@ public:
 
     explicit HomeSceneController(Component* parent);
 
-    /// Sends the player record, if the socket is open.
-    static void SendPlayerInfo();
-
 private:
     void onStart() override;
     void GetSEtInfoStatus();

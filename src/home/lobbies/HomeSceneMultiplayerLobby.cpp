@@ -63,7 +63,7 @@ Routine HomeSceneMultiplayerLobby::UpdateLoobyActivity()
             co_await seconds(2);
         }
         if (!TAV_GameVar::isDataReceived)
-            socket.SendPlayerInfo();
+            CoreSocket::SendPlayerInfo();
         requestRooms();
         if (CoreSocket::CheckNetwork() && LocalPlayer::_serverID.isEmpty()) {
             startRoutine(CoreWebAPI::instance->RigsterUser());
@@ -191,5 +191,4 @@ void HomeSceneMultiplayerLobby::onPause()
         if (isOnTappedRecord())
             LocalPlayer::setBalance(tapped);
     }
-    LocalPlayer::SaveLocalPlayer();
 }

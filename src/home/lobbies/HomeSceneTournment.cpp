@@ -37,7 +37,7 @@ Routine HomeSceneTournment::ConnectionLoop()
 {
     for (;;) {
         CoreSocket::instance->connectUnlessConnecting();
-        CoreSocket::instance->SendPlayerInfo();
+        CoreSocket::SendPlayerInfo();
         co_await seconds(3);
     }
 }

@@ -19,7 +19,7 @@ void PrivateRoomLogic::OnDisplayPrivatePanel()
         return;
     ServerResponseHandler::SubscribeResponse("create_private_room", this, &PrivateRoomLogic::onPrivateRoom);
     ServerResponseHandler::SubscribeResponse("join_private_room", this, &PrivateRoomLogic::onPrivateRoomJoin);
-    CoreSocket::instance->SendPlayerInfo();
+    CoreSocket::SendPlayerInfo();
 
     page = Selection;
     CodeSharetext = QString();

@@ -4,8 +4,8 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
+#include "multiplayer/seat/RoomAdmin.h"
 #include "multiplayer/seat/SeatingPlan.h"
-#include "multiplayer/social/PrivateRoom.h"
 #include "platform/Log.h"
 #include "table/common/BettingTable.h"
 
@@ -90,8 +90,7 @@ void RoomSeat::SetAdmintag(const QString& privateroomname)
 {
     const bool namedAfter = !occupant.playerFBID.isEmpty() && occupant.playerFBID == privateroomname;
     labels.Adminbox =
-        isOccupied() &&
-        (namedAfter || (holdsLocalPlayer_ && PrivateRoom::isCreatedByLocalPlayer(privateroomname)));
+        isOccupied() && (namedAfter || (holdsLocalPlayer_ && RoomAdmin::isLocalPlayer(privateroomname)));
 }
 
 void RoomSeat::vacate()

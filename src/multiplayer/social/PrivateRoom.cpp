@@ -2,7 +2,6 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
-#include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "multiplayer/seat/RoomSeats.h"
@@ -18,13 +17,6 @@ void PrivateRoom::SetPrivateRoom(bool isPrivate, const QString& name)
         return;
     RoomCodeText = "ROOM CODE : " + name;
     GameRewards::RewardsTaskVariable.Privateroom = true;
-}
-
-bool PrivateRoom::isCreatedByLocalPlayer(const QString& roomName)
-{
-    // A guest's room has a code of its own, which no social id can match.
-    return !roomName.isEmpty() &&
-           (roomName == TAV_GameVar::createdPrivateRoom || roomName == LocalPlayer::_facebookID);
 }
 
 void PrivateRoom::OnButtonClick(const QString& name)

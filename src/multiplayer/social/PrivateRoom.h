@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "multiplayer/seat/RoomAdmin.h"
 
 #include <QStringList>
 
@@ -45,12 +46,8 @@ public:
     void RemovePlayerfromInviteList(const QString& socialId);
     void refreshList();
 
-    /// Whether the local player created the room of that name, as this device saw it do, or as a server
-    /// that names a room after its creator's social id says.
-    static bool isCreatedByLocalPlayer(const QString& roomName);
-
 private:
-    bool isAdmin() const { return isPrivateRoom && isCreatedByLocalPlayer(PrivateRoomName); }
+    bool isAdmin() const { return isPrivateRoom && RoomAdmin::isLocalPlayer(PrivateRoomName); }
     void showFriendList();
     Routine reloadFriends();
 

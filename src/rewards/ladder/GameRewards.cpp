@@ -96,12 +96,6 @@ RewardLadder GameRewards::ladder()
     return {RewardsTaskVariable, RewardStatusEnum, Rewardprevious, {.level = level, .roomsUnlocked = rooms}};
 }
 
-// A phone may end a paused game without a quit, so a pause saves as a quit does, in every scene.
-void GameRewards::onPause()
-{
-    SaveRewardData();
-}
-
 void GameRewards::onQuit()
 {
     SaveRewardData();

@@ -40,7 +40,6 @@ public:
     QMap<int, Chips> RewardValues;
 
 private:
-    void onPause() override;
     void onQuit() override;
 
     static void OnRankingReady();

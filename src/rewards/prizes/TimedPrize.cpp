@@ -10,21 +10,14 @@ namespace {
 constexpr double kFewestMysteryHours = 4;
 constexpr double kMostMysteryHours = 13;
 
-/// When the prize was last paid. A stamp later than now, from a clock that was set back, counts as now, and
-/// is set to it so that the prize is due one interval later, however far the clock went back.
-QDateTime paidAt(QString& stamp)
-{
-    const QDateTime now = GameTime::now();
-    const QDateTime paid = DateText::read(stamp);
-    if (!paid.isValid() || paid <= now)
-        return paid;
-    stamp = DateText::write(now);
-    return now;
-}
-
+/// A prize paid later than now counts as paid now, so that it is due one interval later, however far the
+/// clock went back.
 Deadline hoursAfter(QString& stamp, double hours)
 {
-    return Deadline(paidAt(stamp).addMSecs(qRound64(hours * 3'600'000)));
+    using namespace std::chrono_literals;
+    const QDateTime now = GameTime::now();
+    const QDateTime paidAt = DateText::readStamp(stamp, now, 0ms, now);
+    return Deadline(paidAt.addMSecs(qRound64(hours * 3'600'000)));
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kReminderHour = 10;
-constexpr qint64 kDaySeconds = 24 * 3600;
 
 void logNumber(const QString& label, qint64 number)
 {
@@ -56,28 +55,16 @@ void onTaskComplete(int index)
         LocalPlayer::_previoustask4complete = true;
 }
 
-/// The date that the current task day was drawn for: that of its midnight in the zone it was drawn in.
-QDate drawnFor(const QString& stamp)
-{
-    const QDateTime written = QDateTime::fromString(stamp, Qt::ISODate);
-    if (written.isValid() && written.timeSpec() != Qt::LocalTime)
-        return written.date();
-    return DateText::read(stamp).date();
-}
-
 } // namespace
 
 Deadline TaskDay::end()
 {
+    using namespace std::chrono_literals;
     const QDateTime now = GameTime::now();
-    QDateTime start = DateText::read(LocalPlayer::_dailytasktime);
-    // A start later than the clock is one that a clock set back has not reached yet. Up to a day ahead it
-    // keeps its own day, which it holds by no more than the clock's error: today's midnight would draw that
-    // day again. Further ahead it counts from today's midnight, so that no stamp locks the tasks for long.
-    if (start.isValid() && now.secsTo(start) > kDaySeconds) {
-        start = now.date().startOfDay();
-        LocalPlayer::_dailytasktime = DateText::write(start);
-    }
+    // A day that begins up to a day ahead of the clock keeps its own day, which it holds by no more than the
+    // clock's error: today's midnight would draw that day again. Further ahead it begins at today's midnight.
+    const QDateTime start =
+        DateText::readStamp(LocalPlayer::_dailytasktime, now, 24h, now.date().startOfDay());
     // In the zone that it began in, the day ends at the calendar's next midnight, after 23 or 25 hours on the
     // days that summer time begins or ends. After a move to another zone it began at another hour, and lasts
     // 24 hours.
@@ -102,7 +89,8 @@ void TaskDay::SetDailyTask()
     QDate date = GameTime::now().date();
     // A day drawn in a zone further east may end before the local calendar has left its date: the next day is
     // then the date after it, begun early, so that no date is drawn twice.
-    if (const QDate last = drawnFor(LocalPlayer::_dailytasktime); end().isDue() && last >= date)
+    // The date of the last day is that of its midnight in the zone it was drawn in.
+    if (const QDate last = DateText::readDate(LocalPlayer::_dailytasktime); end().isDue() && last >= date)
         date = last.addDays(1);
     LocalPlayer::_dailytasktime = DateText::write(date.startOfDay());
     ResetAllTaskVariables();

@@ -88,7 +88,7 @@ void MultiplayerSceneManager::onSeated(const ZoResponse::TableInfo& info)
             seat->SetAdmintag(info.name);
     }
     display_.SetShoeColor();
-    SendPlayerInfo();
+    reportPlayerInfo();
 }
 
 Routine MultiplayerSceneManager::OnStartCalculcRoutine(RoundCards cards)

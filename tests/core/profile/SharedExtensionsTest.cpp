@@ -83,6 +83,40 @@ TEST(DateTexts, NameOneInstantInEveryZoneAndReadTextsWithoutAnOffsetAsLocalTime)
     moveTo("UTC");
 }
 
+TEST(DateTexts, KeepAStampUpToItsSlackAheadOfNowAndTakeOneFurtherAheadBack)
+{
+    using namespace std::chrono_literals;
+    const QDateTime now = QDateTime::fromString("2026-03-02T18:00:00.500Z", Qt::ISODate);
+    const QDateTime instead = now.addDays(-1);
+    const struct {
+        const char* stamp;
+        std::chrono::milliseconds slack;
+        bool takenBack;
+    } cases[] = {
+        {"2026-03-02T17:00:00Z", 0ms, false}, {"2026-03-02T18:00:00Z", 0ms, false},
+        {"2026-03-02T18:00:01Z", 0ms, true},  {"2026-03-02T18:00:01Z", 500ms, false},
+        {"2026-03-03T18:00:00Z", 24h, false}, {"2026-03-03T18:00:01Z", 24h, true},
+        {"9999-12-31T23:59:59Z", 24h, true},
+    };
+    for (const auto& [written, slack, takenBack] : cases) {
+        QString stamp = written;
+        const QDateTime read = DateText::readStamp(stamp, now, slack, instead);
+        EXPECT_EQ(read, takenBack ? instead : DateText::read(written)) << written;
+        EXPECT_EQ(stamp, takenBack ? DateText::write(instead) : QString(written)) << written;
+    }
+    QString unreadable = "soon";
+    EXPECT_FALSE(DateText::readStamp(unreadable, now, 0ms, instead).isValid());
+    EXPECT_EQ(unreadable, "soon");
+
+    qputenv("TZ", "America/Los_Angeles");
+    tzset();
+    EXPECT_EQ(DateText::readDate("2026-03-03T00:00:00+09:00"), QDate(2026, 3, 3)) << "Tokyo's midnight";
+    EXPECT_EQ(DateText::readDate("2026-03-03T00:00:00"), QDate(2026, 3, 3));
+    EXPECT_FALSE(DateText::readDate("soon").isValid());
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
 TEST(Statistics, SaturateInsteadOfOverflowing)
 {
     PlayerStatistics stats;

@@ -127,14 +127,14 @@ TEST_F(SocketClient, ThePlayerRecordNamesASocialIdOnlyWhileLoggedIn)
 {
     LocalPlayer::_name = "Ada";
     LocalPlayer::_facebookID = "77";
-    CoreSocket::instance->SendPlayerInfo();
+    CoreSocket::SendPlayerInfo();
     EXPECT_THAT(server.takeSent().value(0).toStdString(),
                 MatchesRegex(R"(.*"server_id":"[1-9][0-9]{4}","facebook_id":"",.*)"));
     EXPECT_EQ(LocalPlayer::_serverID, "");
 
     LocalPlayer::_serverID = "12";
     LocalPlayer::setLoggedIn(true);
-    CoreSocket::instance->SendPlayerInfo();
+    CoreSocket::SendPlayerInfo();
     EXPECT_THAT(
         server.takeSent(),
         ElementsAre(R"({"type":"set_player_info","server_id":"12","facebook_id":"77","name":"Ada",)"

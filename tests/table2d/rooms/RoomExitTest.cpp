@@ -3,6 +3,7 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
 #include "engine/GameTime.h"
+#include "multiplayer/seat/RoomAdmin.h"
 
 #include "table2d/rooms/ScriptedRoom.h"
 #include <cstdlib>
@@ -421,13 +422,13 @@ public:
         info.is_private = true;
         info.name = "123456";
         send("table_info", info);
-        ASSERT_TRUE(PrivateRoom::isCreatedByLocalPlayer("123456"));
+        ASSERT_TRUE(RoomAdmin::isLocalPlayer("123456"));
     }
 
     void expectForgotten()
     {
         EXPECT_TRUE(isHome());
-        EXPECT_FALSE(PrivateRoom::isCreatedByLocalPlayer("123456"));
+        EXPECT_FALSE(RoomAdmin::isLocalPlayer("123456"));
     }
 };
 RUN_IN_BOTH_ROOMS(LeavingACreatedRoom);

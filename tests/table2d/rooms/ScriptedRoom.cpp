@@ -109,7 +109,7 @@ void ScriptedRoom::leave(const QString& token)
 QString ScriptedRoom::reportRecord()
 {
     sent();
-    manager->SendPlayerInfo();
+    manager->reportPlayerInfo();
     const QStringList records = sent("set_player_info");
     EXPECT_EQ(records.size(), 1);
     return records.isEmpty() ? QString()
