@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zendral
 
@@ -47,15 +46,20 @@ ListView {
     }
 
     // Rows that were read before the failure stay, under a line that says they could not be refreshed.
+    // A list makes its header as a Loader does, so this file binds no component, and the header finds its
+    // list through the view that made it.
     header: Tap {
-        objectName: "askagain"
-        width: list.rowWidth
-        height: shown ? Theme.tapSize : 0
-        label: list.failedText
-        visible: shown
-        onClicked: list.askedAgain()
+        id: notice
 
-        readonly property bool shown: list.failed && !list.loading && list.count > 0
+        readonly property var owner: ListView.view
+        readonly property bool shown: owner.failed && !owner.loading && owner.count > 0
+
+        objectName: "askagain"
+        width: owner.rowWidth
+        height: shown ? Theme.tapSize : 0
+        label: owner.failedText
+        visible: shown
+        onClicked: owner.askedAgain()
 
         Row {
             anchors.centerIn: parent
@@ -71,7 +75,7 @@ ListView {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.alert
-                text: list.failedText
+                text: notice.owner.failedText
             }
         }
     }

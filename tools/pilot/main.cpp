@@ -19,11 +19,17 @@ namespace {
 
 std::atomic<bool> qmlWarned = false;
 
+/// A warning of a QML file, or one of the QML engine about the views, such as a component that is not ready.
+bool isFromQml(const QMessageLogContext& context, const QString& line, const QString& message)
+{
+    return line.contains(".qml") || QByteArray(context.file).endsWith(".qml") || message.startsWith("QQml") ||
+           QByteArray(context.category).startsWith("qt.qml");
+}
+
 void logAndWatchForQml(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QString line = qFormatLogMessage(type, context, message);
-    const bool isFromQml = line.contains(".qml") || QByteArray(context.file).endsWith(".qml");
-    if (isFromQml && type != QtDebugMsg && type != QtInfoMsg)
+    if (isFromQml(context, line, message) && type != QtDebugMsg && type != QtInfoMsg)
         qmlWarned = true;
     std::cerr << line.toStdString() << '\n';
 }
