@@ -46,7 +46,7 @@ public:
     /// Closes the account and hands over what it owed, once: later calls and later saves find nothing owed.
     Chips settleAccount();
     /// The server's balance after a round, which the profile shows once the seat has been paid.
-    void receiveRoundBalance(Chips balance);
+    void receiveRoundBalance(ServerBalance balance);
 
     /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
     /// bonus, from the player's next report.
@@ -62,7 +62,7 @@ private:
 
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
-    void replaceLedger(Chips balance);
+    void replaceLedger(ServerBalance balance);
     /// The profile shows the balance that the server's figure has set, and stores it.
     void showServerBalance();
     void takeUnreportedPayments();
