@@ -135,6 +135,8 @@ void RoomSeat::decideRound(const RoundCards& cards)
     cards_ = cards;
     step_ = Step::Decided;
     CalculateResultForCards(cards);
+    if (paysAsDecided_ && keepsProfile())
+        payDecided();
 }
 
 bool RoomSeat::advanceTo(Step step)
@@ -177,6 +179,13 @@ void RoomSeat::startRound()
     cards_.reset();
     ON_ROUND_STARTED();
     showServerBalance();
+}
+
+void RoomSeat::payAsDecided()
+{
+    paysAsDecided_ = true;
+    if (keepsProfile())
+        payDecided();
 }
 
 Chips RoomSeat::owedToLocalPlayer() const

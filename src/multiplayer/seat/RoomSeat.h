@@ -39,6 +39,10 @@ public:
     void completePayout();
     void startRound();
 
+    /// The room is lost. The winnings that the cards have decided are paid now, and those of any round
+    /// that the room plays on under its notice as soon as its cards come, so that all that is still owed
+    /// is what no cards have decided.
+    void payAsDecided();
     /// What a lost room owes the local player, also once the server has taken the seat away.
     Chips owedToLocalPlayer() const;
     /// From now on nothing that happens here reaches the profile or changes what is owed.
@@ -77,6 +81,7 @@ private:
     Step step_ = Step::Paid;
 
     bool holdsLocalPlayer_ = false;
+    bool paysAsDecided_ = false;
     bool accountClosed_ = false;
     Chips owedAtParting_ = 0;
 };

@@ -21,9 +21,12 @@ protected:
         wait(1);
     }
 
-    /// The loss's notice, answered, pays and counts the winnings once, and they are stored.
+    /// The loss's notice names no winnings as a bet: they are in the balance under it already. Answered,
+    /// it pays and counts them once, and they are stored.
     void expectWinningsKeptAtTheNotice()
     {
+        EXPECT_THAT(dialog().toStdString(), testing::ContainsRegex(R"(\$0 (bets|will))"));
+        EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
         answer("yes"); // in front of any other notice
         EXPECT_TRUE(isHome());
         EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
@@ -226,6 +229,14 @@ TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
     for (const QString& stamp : stamps)
         echo(stamp);
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
+    expectWinningsKeptAtTheNotice();
+}
+
+TEST_P(RoomRound, AConnectionLostBeforeThePayoutKeepsTheWinnings)
+{
+    dealAWinOf200();
+    platform.fakeSockets.drop();
+    run(1.1);
     expectWinningsKeptAtTheNotice();
 }
 
