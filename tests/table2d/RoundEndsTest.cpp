@@ -450,21 +450,21 @@ private:
         default: break;
         }
         // The room plays on under its notice, until its OK, unless the server has taken the seat away.
-        if (ending != Ending::Removal)
-            noteAdoption();
-        // The notice's text follows what is owed from one frame to the next: read it in a frame that
-        // paid nothing.
+        // A server's figure that waited for the payout may take effect in the meantime.
         for (int frames = 0; frames < 10; ++frames) {
             const Chips shown = LocalPlayer::balance();
             game_.frame();
             if (LocalPlayer::balance() == shown)
                 break;
         }
+        if (ending != Ending::Removal)
+            noteAdoption();
         const QString told = GameTest::dialog();
         EXPECT_NE(told, notice) << "the loss is told";
-        EXPECT_TRUE(told.contains(QString("$%1 bets").arg(owedHere())) ||
-                    told.contains(QString("$%1 will").arg(owedHere())))
-            << told.toStdString() << " names what its OK pays";
+        EXPECT_TRUE(told.contains(QString("$%1 bets").arg(givenBack())) ||
+                    told.contains(QString("$%1 will").arg(givenBack())))
+            << told.toStdString() << " names what its OK gives back";
+        EXPECT_EQ(LocalPlayer::balance(), paidAtTheLoss()) << "the balance under the notice";
         switch (answer_) {
         case Answer::Ok: break;
         case Answer::Quit: return game_.engine.quit();
@@ -479,14 +479,15 @@ private:
         game_.run(0.5);
     }
 
-    /// What the room owes the player at this moment by the oracle: the stakes, or what the cards made of
-    /// them.
-    Chips owedHere() const
+    /// What a lost room gives back by the oracle: the stakes that no cards have decided, and a carried
+    /// bonus stake, whether or not the next round has put it on its spot again.
+    Chips givenBack() const { return dealt_ ? outcome_.carried : staked_; }
+    /// The balance once the room is lost: the winnings that the cards have decided are paid at once.
+    Chips paidAtTheLoss() const
     {
         if (!dealt_)
-            return staked_;
-        return (adopted_ ? booked() : before_ - staked_ + outcome_.returned) + outcome_.carried -
-               LocalPlayer::balance();
+            return before_ - staked_;
+        return adopted_ ? booked() : before_ - staked_ + outcome_.returned;
     }
 
     bool adoptedNow() const { return balanceSent_ && (adopted_ || !beingPaid_()); }

@@ -26,21 +26,22 @@ void RoomLedger::startRound()
     SeatLedger::startRound();
 }
 
-void RoomLedger::receiveRoundBalance(Chips balance)
+void RoomLedger::receiveRoundBalance(ServerBalance balance)
 {
-    const ServerBalance server{balance, reportedBonuses_};
+    const Arrival server{balance.chips(), reportedBonuses_};
     if (beingPaid_)
         held_ = server;
     else
         adopt(server);
 }
 
-void RoomLedger::receiveBalanceUpdate(Chips balance)
+void RoomLedger::receiveBalanceUpdate(ServerBalance balance)
 {
     // A server that books winnings only with the round balance is behind us until then.
-    const bool lacksWinnings = totalWins() > 0 && bonusesIn(saturatingAdd(balance, totalWins())).has_value();
+    const bool lacksWinnings =
+        totalWins() > 0 && bonusesIn(saturatingAdd(balance.chips(), totalWins())).has_value();
     if (!beingPaid_ && !lacksWinnings)
-        adopt({balance, reportedBonuses_});
+        adopt({balance.chips(), reportedBonuses_});
 }
 
 void RoomLedger::receiveStakes(const BetMap& stakes)
@@ -55,7 +56,7 @@ void RoomLedger::addBonus(Chips amount)
     unconfirmedBonuses_ << amount;
 }
 
-void RoomLedger::adopt(ServerBalance server)
+void RoomLedger::adopt(Arrival server)
 {
     // The protocol never says whether a report was accepted, but a figure that agrees with ours does.
     // Any other figure is taken to include what had been reported.

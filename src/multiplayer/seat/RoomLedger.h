@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/seat/ServerBalance.h"
 #include "table/rules/SeatLedger.h"
 
 #include <QList>
@@ -10,7 +11,9 @@
 /// of a round, so each is held, dropped or taken according to what it can have included.
 class RoomLedger : public SeatLedger {
 public:
-    using SeatLedger::SeatLedger;
+    RoomLedger() = default;
+    /// An occupant as the server seats them.
+    explicit RoomLedger(ServerBalance balance) : SeatLedger(balance.chips()) {}
 
     /// From here until finishPayout the seat is being paid.
     Settlement decide(const RoundCards& cards) override;
@@ -20,9 +23,9 @@ public:
     void startRound() override;
 
     /// The server's balance after a round. It includes the winnings, so it waits for the payout.
-    void receiveRoundBalance(Chips balance);
+    void receiveRoundBalance(ServerBalance balance);
     /// A balance sent in passing. During a payout nobody can tell what it includes: it is dropped.
-    void receiveBalanceUpdate(Chips balance);
+    void receiveBalanceUpdate(ServerBalance balance);
     /// The server's list of open stakes, which may go on naming those that the cards have decided.
     void receiveStakes(const BetMap& stakes);
 
@@ -34,18 +37,18 @@ public:
 
 private:
     /// A balance from the server, and how many unconfirmed bonuses had been reported when it came.
-    struct ServerBalance {
+    struct Arrival {
         Chips amount = 0;
         qsizetype reportedBonuses = 0;
     };
 
-    void adopt(ServerBalance server);
+    void adopt(Arrival server);
     /// How many unconfirmed bonuses a figure includes, if it is our balance but for the rest of them.
     std::optional<qsizetype> bonusesIn(Chips figure) const;
 
     bool decided_ = false;
     bool beingPaid_ = false;
-    std::optional<ServerBalance> held_;
+    std::optional<Arrival> held_;
     /// Oldest first, which is the order in which the server learns of them.
     QList<Chips> unconfirmedBonuses_;
     qsizetype reportedBonuses_ = 0;

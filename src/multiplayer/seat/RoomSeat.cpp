@@ -44,7 +44,7 @@ void RoomSeat::SetBlockInfo(const ZoResponse::ServerPlayer& player)
         vacate();
         token_ = player.token;
         holdsLocalPlayer_ = isLocalPlayer() && SeatingPlan::isLocal(player, LocalPlayer::_serverID);
-        replaceLedger(player.balance);
+        replaceLedger(ServerBalance(player.balance));
         if (holdsLocalPlayer_)
             takeUnreportedPayments();
     }
@@ -83,7 +83,7 @@ void RoomSeat::SetBlockBets(const BetMap& stakes)
 void RoomSeat::UpdatePlayerInfo(const ZoResponse::ServerPlayer& player)
 {
     occupant.playerLevel = player.level;
-    ledger_.receiveBalanceUpdate(player.balance);
+    ledger_.receiveBalanceUpdate(ServerBalance(player.balance));
 }
 
 void RoomSeat::SetAdmintag(const QString& privateroomname)
@@ -104,7 +104,7 @@ void RoomSeat::vacate()
     token_.clear();
     occupant = {};
     labels.Adminbox = false;
-    replaceLedger(0);
+    replaceLedger(ServerBalance(0));
     hide();
 }
 
@@ -118,7 +118,7 @@ void RoomSeat::sendBotData() const
                                            .avatar_id = occupant.PlayerAvatarId});
 }
 
-void RoomSeat::replaceLedger(Chips balance)
+void RoomSeat::replaceLedger(ServerBalance balance)
 {
     ledger_ = RoomLedger(balance);
     ON_ROUND_STARTED();
@@ -134,6 +134,8 @@ void RoomSeat::decideRound(const RoundCards& cards)
     cards_ = cards;
     step_ = Step::Decided;
     CalculateResultForCards(cards);
+    if (paysAsDecided_ && keepsProfile())
+        payDecided();
 }
 
 bool RoomSeat::advanceTo(Step step)
@@ -178,6 +180,13 @@ void RoomSeat::startRound()
     showServerBalance();
 }
 
+void RoomSeat::payAsDecided()
+{
+    paysAsDecided_ = true;
+    if (keepsProfile())
+        payDecided();
+}
+
 Chips RoomSeat::owedToLocalPlayer() const
 {
     return keepsProfile() ? ledger_.owed() : owedAtParting_;
@@ -199,7 +208,7 @@ Chips RoomSeat::settleAccount()
     return std::exchange(owedAtParting_, 0);
 }
 
-void RoomSeat::receiveRoundBalance(Chips balance)
+void RoomSeat::receiveRoundBalance(ServerBalance balance)
 {
     ledger_.receiveRoundBalance(balance);
     if (!ledger_.isBeingPaid())

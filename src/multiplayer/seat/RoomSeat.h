@@ -39,6 +39,10 @@ public:
     void completePayout();
     void startRound();
 
+    /// The room is lost. The winnings that the cards have decided are paid now, and those of any round
+    /// that the room plays on under its notice as soon as its cards come, so that all that is still owed
+    /// is what no cards have decided.
+    void payAsDecided();
     /// What a lost room owes the local player, also once the server has taken the seat away.
     Chips owedToLocalPlayer() const;
     /// From now on nothing that happens here reaches the profile or changes what is owed.
@@ -46,7 +50,7 @@ public:
     /// Closes the account and hands over what it owed, once: later calls and later saves find nothing owed.
     Chips settleAccount();
     /// The server's balance after a round, which the profile shows once the seat has been paid.
-    void receiveRoundBalance(Chips balance);
+    void receiveRoundBalance(ServerBalance balance);
 
     /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
     /// bonus, from the player's next report.
@@ -62,7 +66,7 @@ private:
 
     bool advanceTo(Step step);
     bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
-    void replaceLedger(Chips balance);
+    void replaceLedger(ServerBalance balance);
     /// The profile shows the balance that the server's figure has set, and stores it.
     void showServerBalance();
     void takeUnreportedPayments();
@@ -77,6 +81,7 @@ private:
     Step step_ = Step::Paid;
 
     bool holdsLocalPlayer_ = false;
+    bool paysAsDecided_ = false;
     bool accountClosed_ = false;
     Chips owedAtParting_ = 0;
 };

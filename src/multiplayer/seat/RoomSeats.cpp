@@ -111,7 +111,7 @@ void RoomSeats::onBalaceUpdate(const ZoResponse::RoundBalance& message)
     RoomSeat* seat = holding(message.TOKEN);
     if (!seat)
         return;
-    seat->receiveRoundBalance(message.BALANCE);
+    seat->receiveRoundBalance(ServerBalance(message.BALANCE));
     const RoomLedger& ledger = seat->ledger();
     TAV_GameVar::LogString(QString("Balace Updated for player %1 :::response%2::playerBalance :%3")
                                .arg(seat->spotSeat())

@@ -15,6 +15,9 @@ RoomExit::RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& r
 
 ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 {
+    // Decided winnings are the player's however the room is lost: they are in the balance under the
+    // notice, which names only what its OK gives back.
+    seats_.local().payAsDecided();
     ExitDialog& dialog = GeneralFX::instance->ShowNonDestroyDialog(
         lossText(notice), [this, notice] { refundAndLeave(notice.request); });
     lossNotices_.append({&dialog, notice});
@@ -24,7 +27,7 @@ ExitDialog& RoomExit::showLoss(const LossNotice& notice)
 void RoomExit::onFrame(double /*dt*/)
 {
     // The room may play on under a notice, as when only the device's network is away, and settle the
-    // stakes that it names: it names what its OK pays.
+    // stakes that it names: it names what its OK gives back.
     lossNotices_.removeIf([](const OpenNotice& open) { return !open.dialog || !open.dialog->isActive(); });
     for (const OpenNotice& open : std::as_const(lossNotices_))
         open.dialog->message = lossText(open.notice);

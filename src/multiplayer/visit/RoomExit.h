@@ -14,8 +14,8 @@ class RoomExit : public Component {
 public:
     RoomExit(Component* parent, const RoomSeats& seats, const RoomRules& rules);
 
-    /// Says that the room is lost, and what it owes as long as the dialog is open. Its OK pays that and
-    /// leaves.
+    /// Says that the room is lost, pays the winnings that the cards have decided, and names what is
+    /// still owed as long as the dialog is open. Its OK gives that back and leaves.
     ExitDialog& showLoss(const LossNotice& notice);
     void askToLeave();
     void leaveForStore();

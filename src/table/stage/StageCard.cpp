@@ -12,7 +12,6 @@ namespace {
 constexpr float kLean = 28;
 constexpr float kClearance = 0.4F;
 constexpr float kSizeInShoe = 0.5F;
-constexpr double kTurnSeconds = 0.22;
 
 } // namespace
 
@@ -39,18 +38,19 @@ Routine StageCard::slideOut(double duration)
     co_await tween(duration * (1 - kReachForShoe), slide);
 }
 
-void StageCard::SetMaterialForCard(const CardCode& card)
+RoutineHandle StageCard::SetMaterialForCard(const CardCode& card)
 {
     face = card;
-    faceUp = true;
+    faceUp = false;
     onTable = true;
     size = 1;
-    play(tween(kTurnSeconds, [this](double share) {
+    return play(tween(kTurnSeconds, [this](double share) {
         const float roll = 180 * (1 - eased(share));
         const float lift = std::sin(qDegreesToRadians(roll)) * float(kStageLayout.cardSize.width()) / 2;
         lean(kLean * eased(share));
         body.position = body.position.get() + QVector3D(0, lift, 0);
         body.rotation = body.rotation.get() * QQuaternion::fromAxisAndAngle(0, 0, 1, roll);
+        faceUp = share >= 1;
     }));
 }
 
@@ -71,10 +71,10 @@ void StageCard::remove()
     faceUp = false;
 }
 
-void StageCard::play(Routine motion)
+RoutineHandle StageCard::play(Routine motion)
 {
     stopAllRoutines();
-    startRoutine(std::move(motion));
+    return startRoutine(std::move(motion));
 }
 
 /// Raises the far edge; the near one stays on the felt.

@@ -14,22 +14,25 @@ class StageCard : public Component {
     OBSERVABLE(bool, onTable)
     /// The card whose face it bears. It stays when the card is collected.
     OBSERVABLE(QString, face)
+    /// It lies face up: its turn is over.
     OBSERVABLE(bool, faceUp)
 
 public:
+    static constexpr double kTurnSeconds = 0.22;
+
     StageCard(Component* parent, CardSlot slot) : Component(parent), slot_(slot) {}
 
     /// Brings the card face down to its place, where it arrives after `duration`.
     void draw(double duration);
-    /// Turns it face up, as that card.
-    void SetMaterialForCard(const CardCode& card);
+    /// Turns it face up, as that card. The turn ends when it lies face up.
+    RoutineHandle SetMaterialForCard(const CardCode& card);
     /// Starts it towards the discards, where it would arrive after `duration`.
     void sweep(double duration);
     void remove();
 
 private:
     Routine slideOut(double duration);
-    void play(Routine motion);
+    RoutineHandle play(Routine motion);
     void lean(float degrees);
 
     CardSlot slot_;

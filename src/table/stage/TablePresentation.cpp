@@ -5,6 +5,13 @@
 #include "table/stage/dealer/DealerLook.h"
 #include "table/stage/layout/TableLook.h"
 
+namespace {
+
+/// How long each count is shown before the deal goes on.
+constexpr double kSecondsPerCount = 2;
+
+} // namespace
+
 TablePresentation::TablePresentation(Component* parent, BettingTable& bettingTable) : Component(parent)
 {
     table = &bettingTable;
@@ -59,23 +66,19 @@ Routine TablePresentation::PlayCardAnimation(RoundCards cards)
     totals.reset("0");
     for (const CardSlot slot : kFirstFourSlots)
         co_await dealCard(slot, cards.at(slot));
-    totals.SetColorAndTotal(HandTotals::FourCards, cards);
-    WinLoosePB = true;
-    co_await seconds(2);
+    co_await count(HandTotals::FourCards, cards);
 
     if (cards[PlayerThird] != kNoCard) {
         announce("Another card for the player");
         gestures.CardAnimation(animationController::PlayersThirdCard);
         co_await dealCard(PlayerThird, cards[PlayerThird]);
-        totals.SetColorAndTotal(HandTotals::PlayerDrew, cards);
-        co_await seconds(2);
+        co_await count(HandTotals::PlayerDrew, cards);
     }
     if (cards[BankerThird] != kNoCard) {
         announce("Another card for the banker");
         gestures.CardAnimation(animationController::BankersThirdCard);
         co_await dealCard(BankerThird, cards[BankerThird]);
-        totals.SetColorAndTotal(HandTotals::BankerDrew, cards);
-        co_await seconds(2);
+        co_await count(HandTotals::BankerDrew, cards);
     }
 }
 
@@ -83,7 +86,18 @@ Routine TablePresentation::dealCard(CardSlot slot, CardCode card)
 {
     cards_[slot]->draw(kDealSeconds.at(slot));
     co_await seconds(kDealSeconds.at(slot));
-    cards_[slot]->SetMaterialForCard(card);
+    lastTurn_ = cards_[slot]->SetMaterialForCard(card);
+}
+
+Routine TablePresentation::count(HandTotals::Stage stage, RoundCards cards)
+{
+    // A total that counts a card that is still turning would tell the result before the card does.
+    co_await lastTurn_;
+    totals.SetColorAndTotal(stage, cards);
+    if (stage == HandTotals::FourCards)
+        WinLoosePB = true;
+    // The pause runs from the start of the turn, which keeps the deal's pace.
+    co_await seconds(kSecondsPerCount - StageCard::kTurnSeconds);
 }
 
 void TablePresentation::announce(const QString& call)

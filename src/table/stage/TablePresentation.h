@@ -11,7 +11,7 @@ class TablePresentation : public Component {
     Q_OBJECT
     QML_VIEW_STATE
     Q_PROPERTY(QVariant cards READ cards CONSTANT FINAL)
-    /// The six slots, each a card code while it is face up and otherwise empty.
+    /// The six slots, each a card code while it lies face up and otherwise empty.
     Q_PROPERTY(QStringList faceUpCards READ faceUpCards NOTIFY faceUpCardsChanged FINAL)
 
     EXPOSED(BettingTable, table)
@@ -49,11 +49,15 @@ private:
     void LoadDealer();
 
     Routine ViewChanging();
+    /// Lays the card down and starts turning it.
     Routine dealCard(CardSlot slot, CardCode card);
+    /// Counts the cards of that stage once the last one dealt lies face up.
+    Routine count(HandTotals::Stage stage, RoundCards cards);
     void announce(const QString& call);
     Routine collectCards();
 
     QList<StageCard*> cards_;
     RoutineHandle viewToggle_;
     RoutineHandle collecting_;
+    RoutineHandle lastTurn_;
 };

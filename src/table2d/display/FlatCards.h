@@ -20,7 +20,7 @@ class FlatCards : public QObject {
     QML_VIEW_STATE
 
     ROWS(FlatCard, CardsHolder)
-    /// The six slots, each a card code while it is face up and otherwise empty.
+    /// The six slots, each a card code while it lies face up and otherwise empty.
     OBSERVABLE(QStringList, faceUp)
 
 public:

@@ -98,8 +98,9 @@ Routine HandPullDeal::dealThirdCard(CardSlot slot, RoundCards round)
     co_await hand.pullCard(centreOf(slot));
     cards.lay(slot, round.at(slot));
     co_await lift(slot);
-    totals.SetColorAndTotal(isPlayers ? HandTotals::PlayerDrew : HandTotals::BankerDrew, round);
     co_await drop(slot);
+    // Counted once it lies face up, as the first four are.
+    totals.SetColorAndTotal(isPlayers ? HandTotals::PlayerDrew : HandTotals::BankerDrew, round);
 
     if (pace_.byThirdCard > 0)
         co_await seconds(pace_.byThirdCard);

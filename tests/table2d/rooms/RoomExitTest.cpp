@@ -244,9 +244,11 @@ TEST_P(LeavingARoom, ALostNetworkNamesWhatItsOKPaysAndFreesTheSeatThatTheRoomPla
             .replace("{0}", QString::number(owed));
     };
     EXPECT_EQ(dialog(), notice(600));
-    // The socket is still open, and the room settles the stakes under the notice.
+    // The socket is still open, and the room settles the stakes under the notice. Their winnings are paid
+    // as the cards come, and are no longer owed.
     deal(kPlayerWins);
-    EXPECT_EQ(dialog(), notice(1000));
+    EXPECT_EQ(dialog(), notice(0));
+    EXPECT_EQ(LocalPlayer::balance(), kStart - 600 + 1000);
     roundBalance(kMe, kStart - 600 + 1000);
     waitOutResult();
     startRound();

@@ -1,6 +1,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "rewards/ladder/GameRewards.h"
+#include "table/stage/HandTotals.h"
 #include "table2d/rooms/ScriptedRoom.h"
 
 namespace {
@@ -20,9 +21,12 @@ protected:
         wait(1);
     }
 
-    /// The loss's notice, answered, pays and counts the winnings once, and they are stored.
+    /// The loss's notice names no winnings as a bet: they are in the balance under it already. Answered,
+    /// it pays and counts them once, and they are stored.
     void expectWinningsKeptAtTheNotice()
     {
+        EXPECT_THAT(dialog().toStdString(), testing::ContainsRegex(R"(\$0 (bets|will))"));
+        EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
         answer("yes"); // in front of any other notice
         EXPECT_TRUE(isHome());
         EXPECT_EQ(LocalPlayer::balance(), kStart - 130 + 200);
@@ -31,6 +35,42 @@ protected:
     }
 };
 RUN_IN_BOTH_ROOMS(RoomRound);
+
+TEST_P(RoomRound, TheTotalsCountOnlyCardsThatLieFaceUp)
+{
+    const auto valueOf = [](const QString& card) { return card.size() < 2 ? 0 : card[1].digitValue(); };
+    // The totals that these cards make, by the hand's slots.
+    const auto totalOf = [&](const QStringList& cards, int first) {
+        int sum = 0;
+        for (int slot = first; slot < first + 3; ++slot)
+            sum += valueOf(cards[slot]);
+        return QString::number(sum % 10);
+    };
+    openTable();
+    for (const QStringList& cards :
+         {kPlayerWins, QStringList{"c2", "h3", "d2", "s4", "d2", "00"},
+          QStringList{"c3", "h4", "00", "s2", "d1", "c4"}, QStringList{"c2", "h3", "d2", "s5", "d0", "h4"}}) {
+        SCOPED_TRACE(cards.join(' ').toStdString());
+        deal(cards);
+        // The last round's result stays until the deal begins.
+        ASSERT_TRUE(runUntil([&] { return !totals().decided; }, 5));
+        QString told;
+        for (int frames = 0; frames < 20 / kFrameSeconds && !totals().decided; ++frames) {
+            frame();
+            const QStringList up = faceUpCards();
+            if (totals().playerCircle->isEmpty())
+                continue;
+            told = QString("%1:%2 with %3").arg(totals().PlayerTotal, totals().BankerTotal, up.join(' '));
+            ASSERT_EQ(told, QString("%1:%2 with %3").arg(totalOf(up, 0), totalOf(up, 3), up.join(' ')));
+        }
+        ASSERT_TRUE(totals().decided);
+        QStringList dealt = cards;
+        std::ranges::replace(dealt, QString("00"), QString());
+        EXPECT_EQ(faceUpCards(), dealt) << "the result is told once the last card lies face up";
+        waitOutResult();
+        startRound();
+    }
+}
 
 TEST_P(RoomRound, ATapIsOnlyARequestUntilItIsEchoed)
 {
@@ -189,6 +229,14 @@ TEST_P(RoomRound, AVisitEndedForSlownessBeforeThePayoutKeepsTheWinnings)
     for (const QString& stamp : stamps)
         echo(stamp);
     EXPECT_EQ(GeneralFX::instance->dialogs.count(), 2);
+    expectWinningsKeptAtTheNotice();
+}
+
+TEST_P(RoomRound, AConnectionLostBeforeThePayoutKeepsTheWinnings)
+{
+    dealAWinOf200();
+    platform.fakeSockets.drop();
+    run(1.1);
     expectWinningsKeptAtTheNotice();
 }
 

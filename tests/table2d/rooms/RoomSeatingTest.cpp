@@ -138,4 +138,49 @@ TEST_P(RoomSeating, ATableUpdateFromTheLocalPlayerIsIgnored)
     EXPECT_EQ(balanceOf(2), 5);
 }
 
+TEST_P(RoomSeating, ABalanceFromTheServerIsNeverBelowNothing)
+{
+    openTable({kMe, "A"});
+    // However the server states a balance, for the local player or another.
+    const std::array<std::function<void(const QString&, Chips)>, 2> ways{
+        [this](const QString& token, Chips figure) { roundBalance(token, figure); },
+        [this](const QString& token, Chips figure) { tableUpdate(player(token, figure)); },
+    };
+    const std::array<std::pair<Chips, const char*>, 5> figures{{
+        {-1, "$0"},
+        {kFewestChips, "$0"},
+        {250, "$250"},
+        {kMostChips, "$9223372.04T"},
+        {0, "$0"},
+    }};
+    int joiners = 0;
+    for (const auto& [figure, shown] : figures) {
+        SCOPED_TRACE(figure);
+        const Chips held = std::max<Chips>(figure, 0);
+        for (const auto& state : ways) {
+            state(kMe, figure);
+            state("A", figure);
+            frame();
+            EXPECT_EQ(seat(1).labels.playerBalanceText.get(), QString(shown));
+            EXPECT_EQ(seat(2).labels.playerBalanceText.get(), QString(shown));
+            EXPECT_EQ(balanceOf(2), held);
+        }
+        EXPECT_EQ(LocalPlayer::balance(), held);
+        EXPECT_EQ(savedBalance(), held);
+
+        const QString joiner = QString("J%1").arg(++joiners);
+        join(player(joiner, figure));
+        frame();
+        EXPECT_EQ(seat(3).labels.playerBalanceText.get(), QString(shown));
+        leave(joiner);
+    }
+    // Chips paid on top of the most that there can be stay the most.
+    roundBalance("A", kMostChips);
+    bet("A", "playerp", 100);
+    ASSERT_EQ(balanceOf(2), kMostChips - 100);
+    deal(kPlayerWins);
+    waitOutResult();
+    EXPECT_EQ(balanceOf(2), kMostChips);
+}
+
 } // namespace

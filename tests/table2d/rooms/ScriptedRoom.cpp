@@ -13,7 +13,9 @@ template <class Table, class Presentation, class Manager>
 void ScriptedRoom::build()
 {
     table = &spawn<Table>();
-    manager = &spawn<Manager>(*table, spawn<Presentation>(*table));
+    auto& presentation = spawn<Presentation>(*table);
+    presentation_ = &presentation;
+    manager = &spawn<Manager>(*table, presentation);
 }
 
 ScriptedRoom::ScriptedRoom(RoomKind roomKind) : kind(roomKind)
@@ -156,4 +158,18 @@ QStringList ScriptedRoom::tokens() const
         seated << seat(number).playerToken();
     }
     return seated;
+}
+
+const HandTotals& ScriptedRoom::totals() const
+{
+    if (kind == RoomKind::In3D)
+        return static_cast<TablePresentation*>(presentation_)->totals;
+    return static_cast<FlatRoundDisplay*>(presentation_)->deal->totals;
+}
+
+QStringList ScriptedRoom::faceUpCards() const
+{
+    if (kind == RoomKind::In3D)
+        return static_cast<TablePresentation*>(presentation_)->faceUpCards();
+    return static_cast<FlatRoundDisplay*>(presentation_)->deal->cards.faceUp;
 }

@@ -3,6 +3,8 @@
 #include "multiplayer/RoomManager.h"
 #include "support/GameTest.h"
 
+class HandTotals;
+
 enum class RoomKind { In3D, In2D };
 
 /// The player wins 9 to 3 with a natural; the same for the banker; a tie at 7.
@@ -71,6 +73,9 @@ public:
     RoomSeat& seat(SeatNumber number) const { return *manager->seat(number); }
     Chips balanceOf(SeatNumber number) const { return seat(number).ledger().balance(); }
     QStringList tokens() const;
+    /// The two totals that the room shows, and the cards that lie face up.
+    const HandTotals& totals() const;
+    QStringList faceUpCards() const;
     /// The stake that is drawn on a spot.
     Chips pileOn(const QString& spot) const { return table->felt.piles().value(spot).stake; }
     QStringList sent(const QString& type = {}) { return platform.fakeSockets.takeSent(type); }
@@ -80,6 +85,8 @@ public:
     RoomManager* manager = nullptr;
 
 private:
+    Component* presentation_ = nullptr;
+
     template <class Table, class Presentation, class Manager>
     void build();
 
