@@ -18,6 +18,7 @@ void HomeSceneFeedback::onShown()
 {
     feedbackText = QString();
     sending_.clear();
+    reading_ = false;
     messages.clear();
     loading = true;
     failed = false;
@@ -29,8 +30,11 @@ void HomeSceneFeedback::askAgain()
     if (!failed)
         return;
     loading = true;
-    poll_.stop();
-    poll_ = startRoutine(GetChatMessage());
+    // A read under way answers the tap; otherwise the poll asks at once rather than at its next turn.
+    if (!reading_) {
+        poll_.stop();
+        poll_ = startRoutine(GetChatMessage());
+    }
 }
 
 Routine HomeSceneFeedback::GetChatMessage()
@@ -38,7 +42,9 @@ Routine HomeSceneFeedback::GetChatMessage()
     for (;;) {
         bool read = false;
         const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
+        reading_ = true;
         co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
+        reading_ = false;
         if (!read) {
             // What was shown stays, for it was true when it was read, and the failure is told at once, until
             // a later poll reads the conversation.

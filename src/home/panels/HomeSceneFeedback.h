@@ -46,6 +46,7 @@ private:
     Routine SubmittingFeedbackProcess(QString message);
 
     RoutineHandle poll_;
+    bool reading_ = false;
     /// What is on its way, so that a second tap does not post it twice.
     QString sending_;
 };

@@ -362,6 +362,27 @@ TEST_F(GiftTest, AnotherAccountsListDoesNotForgetAGiftThatTheServerHasNotTaken)
     }
 }
 
+// An older profile stored its paid gifts without their account, so no list can show one gone: the server's
+// word that it lists the gift no more settles it, and an answer that was lost asks again.
+TEST_F(GiftTest, AnOldPaidGiftThatTheServerNoLongerListsIsAskedAboutOnce)
+{
+    const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
+    LocalPlayer::_paidgifts = "8,9";
+    LocalPlayer::SaveLocalPlayer();
+    restart();
+    listGifts({});
+    reply("giftpatch/8", R"({"message":"Not found","success":false})");
+    http.fail("giftpatch/9");
+    frame();
+    EXPECT_EQ(stored(), ":9");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        run(6);
+        listAll({});
+    }
+    EXPECT_EQ(http.requestsTo("giftpatch/8").size(), 1);
+    EXPECT_EQ(http.requestsTo("giftpatch/9").size(), 2);
+}
+
 TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
 {
     QList<GiftsPayload> listed{chips(50, "100")};
