@@ -658,7 +658,8 @@ private:
         const bool isLookup = exchange.url.contains("login/9/");
         const bool isConsume = exchange.url.contains("giftpatch/");
         // A consume that never reached the server, or that it answered in full, is no unheard one.
-        if (isConsume && ending != Ending::Accepted && ending != Ending::Refused && ending != Ending::NetworkError)
+        if (isConsume && ending != Ending::Accepted && ending != Ending::Refused &&
+            ending != Ending::NetworkError)
             seen_[request.device].unheardConsumes.insert(exchange.url.section('/', -1).toLongLong());
         // Both of these tell the truth about the account's record, in full.
         if (isLookup && (ending == Ending::Accepted || ending == Ending::Refused)) {

@@ -252,7 +252,8 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
          },
          [](EveryWait& game) {
              return !game.hasToast("Message submitted. ") &&
-                    !game.hasToast("You're Not connected to Internet") && !game.hasToast(NotConnected::kServer);
+                    !game.hasToast("You're Not connected to Internet") &&
+                    !game.hasToast(NotConnected::kServer);
          },
          R"({"success":true})", 1},
         {"friends list",

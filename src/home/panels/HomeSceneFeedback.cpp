@@ -118,7 +118,8 @@ Routine HomeSceneFeedback::SubmittingFeedbackProcess(QString message)
             feedbackText = QString();
     } else {
         const bool online = CoreSocket::CheckNetwork();
-        GeneralFX::instance->ShowToast(online ? NotConnected::kServer : "You're Not connected to Internet", 2);
+        GeneralFX::instance->ShowToast(online ? NotConnected::kServer : "You're Not connected to Internet",
+                                       2);
     }
     if (sending_ == message)
         sending_.clear();

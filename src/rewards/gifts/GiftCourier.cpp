@@ -216,9 +216,8 @@ Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
     emit takenBack(giftId);
     HomeLink::get().updateUI();
     if (isHeldAccounts)
-        GeneralFX::instance->ShowToast("This gift was collected on another device: $" + QString::number(chips) +
-                                           " Chips taken back",
-                                       3);
+        GeneralFX::instance->ShowToast(
+            "This gift was collected on another device: $" + QString::number(chips) + " Chips taken back", 3);
 }
 
 void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText)
