@@ -11,6 +11,7 @@ ScrollList {
     emptyIcon: Icons.gift
     emptyText: "No gifts are waiting for you"
     failed: panel.giftsFailed
+    failedText: panel.giftsFailedText
     loading: panel.loadingGifts
     model: panel.recievedGifts
     onAskedAgain: panel.askAgain()

@@ -22,8 +22,13 @@ struct HttpReply {
     int status = 0;
     QByteArray body;
     QString error;
+    /// The request ended before any of it left, as when the connection is refused, the host is not found or
+    /// the network is off. Unlike a reply that was lost, it cannot have reached the server.
+    bool unsent = false;
 
     bool isNetworkError() const { return status == 0; }
+    /// Whether the server may have acted on the request, whatever it answered.
+    bool mayHaveArrived() const { return !unsent; }
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
 

@@ -30,7 +30,8 @@ namespace {
 using P = LocalPlayer;
 
 /// How the server ends a request. One that is never answered hangs until the game ends it at its time limit,
-/// a while later, or is killed; the server has acted on it as it came, or not at all.
+/// a while later, or is killed; the server has acted on it as it came, or not at all. A network error is a
+/// connection that the server refused, so that the request never reached it.
 enum class Ending { Accepted, NetworkError, ServerError, Refused, CutShort, NeverAnswered };
 constexpr std::array kEndings{Ending::Accepted, Ending::NetworkError, Ending::ServerError,
                               Ending::Refused,  Ending::CutShort,     Ending::NeverAnswered};
@@ -452,10 +453,13 @@ private:
         HomeSceneGift& gifts = home_->GiftPanel;
         gifts.Display();
         serve(0);
+        std::optional<qint64> takenElsewhere;
         if (elsewhere && !gifts.recievedGifts.all().isEmpty()) {
             const qint64 gift = gifts.recievedGifts.all().first().giftId.toLongLong();
-            if (server_.takeGift(gift))
+            if (server_.takeGift(gift)) {
                 ++paidElsewhere_[gift];
+                takenElsewhere = gift;
+            }
         }
         // Each collect takes its row off the list.
         const QList<ReceivedGiftRow> rows = gifts.recievedGifts.all();
@@ -464,7 +468,31 @@ private:
         frame();
         noteNewRequests();
         see();
+        if (takenElsewhere)
+            checkTakenBack(*takenElsewhere);
         gifts.Hide();
+    }
+
+    /// This device has been paid a gift that another took first. Its request to take the gift is refused,
+    /// or never reaches the server, and the next list, from a healthy server, lacks the gift: the chips go
+    /// back at once.
+    void checkTakenBack(qint64 gift)
+    {
+        constexpr std::array kNothingTaken{Ending::Accepted, Ending::Refused, Ending::NetworkError};
+        QList<Request> others;
+        for (const Request& request : std::as_const(pending_)) {
+            if (request.exchange.url.endsWith("giftpatch/" + QString::number(gift)))
+                end(request, kNothingTaken[std::uniform_int_distribution(0, 2)(random_)]);
+            else
+                others.append(request);
+        }
+        pending_ = others;
+        const int restores = restores_;
+        serve(0);
+        // A record restored meanwhile may hold the chips, or not.
+        if (restores_ == restores) {
+            EXPECT_EQ(seen().giftsPaid.value(gift), 0) << "gift " << gift << " is not taken back";
+        }
     }
 
     /// The player taps a room while the account's lookup is on its way, which answers before the join
@@ -629,7 +657,9 @@ private:
         const FakeHttp::Exchange& exchange = request.exchange;
         const bool isLookup = exchange.url.contains("login/9/");
         const bool isConsume = exchange.url.contains("giftpatch/");
-        if (isConsume && ending != Ending::Accepted && ending != Ending::Refused)
+        // A consume that never reached the server, or that it answered in full, is no unheard one.
+        if (isConsume && ending != Ending::Accepted && ending != Ending::Refused &&
+            ending != Ending::NetworkError)
             seen_[request.device].unheardConsumes.insert(exchange.url.section('/', -1).toLongLong());
         // Both of these tell the truth about the account's record, in full.
         if (isLookup && (ending == Ending::Accepted || ending == Ending::Refused)) {
@@ -641,7 +671,9 @@ private:
         }
         switch (ending) {
         case Ending::Accepted: exchange.reply.complete({200, server_.act(request)}); break;
-        case Ending::NetworkError: exchange.reply.complete({0, {}, "Connection refused"}); break;
+        case Ending::NetworkError:
+            exchange.reply.complete({.error = "Connection refused", .unsent = true});
+            break;
         case Ending::ServerError: exchange.reply.complete({500, "<html>Internal Server Error</html>"}); break;
         case Ending::Refused:
             // A lookup that is refused says that the server knows no record of the account: only the truth.
@@ -703,6 +735,7 @@ private:
                     ADD_FAILURE() << "the game restores a record that the server never named";
                 device.balance = device.lastTold.restored.value_or(device.balance);
                 restored = true;
+                ++restores_;
                 // The gifts paid here are no longer in the chips, whatever becomes of them.
                 for (auto gift = device.giftsPaid.cbegin(); gift != device.giftsPaid.cend(); ++gift)
                     device.restoredOver.insert(gift.key());
@@ -785,6 +818,7 @@ private:
     QString kitUser_;
     int logoutsUnderWay_ = 0;
     int kills_ = 0;
+    int restores_ = 0;
 };
 
 TEST_F(AccountRecords, NoRecordEverServesTwoAccountsAndEachKeepsTheChipsItWasLastSeenWith)

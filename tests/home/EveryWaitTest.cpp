@@ -1,5 +1,6 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/services/PictureLoader.h"
+#include "core/web/NotConnected.h"
 #include "core/web/WebRecords.h"
 #include "engine/Routine.h"
 #include "home/HomeSceneUIHandler.h"
@@ -251,7 +252,8 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
          },
          [](EveryWait& game) {
              return !game.hasToast("Message submitted. ") &&
-                    !game.hasToast("You're Not connected to Internet");
+                    !game.hasToast("You're Not connected to Internet") &&
+                    !game.hasToast(NotConnected::kServer);
          },
          R"({"success":true})", 1},
         {"friends list",

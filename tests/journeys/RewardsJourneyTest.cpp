@@ -146,7 +146,7 @@ TEST(RewardsJourney, GiftsAndRequestsPassBetweenTwoPlayers)
 
     ada.play("tap recv\n await 300 give0\n tap give0\n until 1 Choose a gift for Boris");
     server.kill();
-    ada.play("tap amount0\n until 300 You are not connected to Internet");
+    ada.play("tap amount0\n until 300 You are not connected to server");
     EXPECT_EQ(ada.balance(), 107'500);
 }
 
@@ -220,7 +220,7 @@ TEST(RewardsJourney, ARefundOwedAtATableIsStoredAtOnce)
               "await 30 deal\n tap playerp\n run 1");
     EXPECT_EQ(game.balance(), 107'490);
     server.kill();
-    game.play("until 30 You are not connected to Internet\n tap deal\n run 5\n until 120 Round Started");
+    game.play("until 30 You are not connected to server\n tap deal\n run 5\n until 120 Round Started");
     const qint64 balance = game.balance();
     EXPECT_TRUE(balance == 109'990 || balance == 110'010) << balance;
 

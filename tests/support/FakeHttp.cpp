@@ -32,13 +32,27 @@ QList<FakeHttp::Exchange> FakeHttp::requestsTo(const QString& path) const
     return matching;
 }
 
-void FakeHttp::answer(const QString& path, const QByteArray& body, int status) const
+namespace {
+
+void endOldest(const FakeHttp& http, const QString& path, const HttpReply& reply)
 {
-    for (const Exchange& exchange : requestsTo(path)) {
+    for (const FakeHttp::Exchange& exchange : http.requestsTo(path)) {
         if (!exchange.reply.isComplete())
-            return exchange.reply.complete({status, body, status == 0 ? "Connection refused" : ""});
+            return exchange.reply.complete(reply);
     }
     ADD_FAILURE() << "No request to " << path.toStdString() << " waits for an answer";
+}
+
+} // namespace
+
+void FakeHttp::answer(const QString& path, const QByteArray& body, int status) const
+{
+    endOldest(*this, path, {status, body, status == 0 ? "Connection refused" : ""});
+}
+
+void FakeHttp::refuse(const QString& path) const
+{
+    endOldest(*this, path, {.error = "Connection refused", .unsent = true});
 }
 
 void FakeHttp::fail(const QString& path) const

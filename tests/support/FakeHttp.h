@@ -23,8 +23,11 @@ public:
     /// none.
     void answer(const QString& path, const QByteArray& body, int status = 200) const;
 
-    /// The same with a network error.
+    /// The same with a network error, after which the server may have acted on the request.
     void fail(const QString& path) const;
+
+    /// Ends the request as one that never left, as when the server refuses the connection.
+    void refuse(const QString& path) const;
 
     QList<Exchange> requests;
 };

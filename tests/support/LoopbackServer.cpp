@@ -23,6 +23,13 @@ QByteArray LoopbackServer::readUntil(QTcpSocket& client, const QByteArray& text)
     return bytes;
 }
 
+quint16 LoopbackServer::closedPort()
+{
+    QTcpServer listening;
+    listening.listen(QHostAddress::LocalHost);
+    return listening.serverPort();
+}
+
 void waitUntil(const std::function<bool()>& condition)
 {
     constexpr int kPatienceMs = 60'000;

@@ -20,6 +20,9 @@ public:
     /// Waits until what the client has sent contains the text, and returns all of it.
     static QByteArray readUntil(QTcpSocket& client, const QByteArray& text);
 
+    /// A port of this machine where nobody listens, which refuses every connection.
+    static quint16 closedPort();
+
 private:
     QTcpServer server_;
 };

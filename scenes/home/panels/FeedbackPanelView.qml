@@ -56,6 +56,7 @@ WhileShown {
             emptyIcon: Icons.chat
             emptyText: "No messages yet. Tell us what you think."
             failed: view.panel.failed
+            failedText: view.panel.failedText
             loading: view.panel.loading
             model: view.panel.messages
             onAskedAgain: view.panel.askAgain()

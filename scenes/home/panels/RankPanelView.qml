@@ -41,6 +41,7 @@ WhileShown {
             emptyIcon: Icons.trophy
             emptyText: view.panel.showsFriends ? "Sign in to see your friends here" : "Nobody is on this board yet"
             failed: view.panel.failed
+            failedText: view.panel.failedText
             loading: !view.panel.isDataLoaded
             model: view.panel.rows
             spacing: 10

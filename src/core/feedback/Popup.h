@@ -28,6 +28,12 @@ class PopupHandle {
 public:
     bool isOpen() const { return popup_ && popup_->isActive(); }
     void hold(Popup& popup) { popup_ = &popup; }
+    /// Closes the popup held, if it is still open.
+    void close()
+    {
+        if (isOpen())
+            popup_->close();
+    }
 
 private:
     QPointer<Popup> popup_;

@@ -189,10 +189,9 @@ void CoreFaceBook::GetPrivateFriendData()
 void CoreFaceBook::HandlePrivateFriendsResult(const SocialResult& result)
 {
     // The friends last read stay: a failure does not mean that none of them is playing.
-    if (!isFriendList(result)) {
-        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+    // It is asked for at every refresh and at every arrival at a table, so a failure is not told.
+    if (!isFriendList(result))
         return;
-    }
     LocalPlayer::friends = friendsIn(result);
 }
 

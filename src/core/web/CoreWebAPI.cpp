@@ -241,9 +241,19 @@ Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
 
 Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(Consumed)> done) const
 {
+    // With the network known to be off, nothing is sent: whatever answer came of it would prove nothing.
+    if (!CoreSocket::CheckNetwork()) {
+        if (done)
+            done(Consumed::NotSent);
+        co_return;
+    }
     const HttpReply reply = co_await sendJson("PATCH", WebUrls::withId(urls.urlConsumeGift, comsumedGiftID));
     if (!done)
         co_return;
+    if (!reply.mayHaveArrived()) {
+        done(Consumed::NotSent);
+        co_return;
+    }
     // The server answers a gift that it does not list with its own refusal; a page of a proxy or of a
     // failing server, or a reply cut short, says nothing of the gift.
     const QJsonValue success = QJsonDocument::fromJson(reply.body).object().value("success");

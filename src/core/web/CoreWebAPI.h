@@ -62,7 +62,10 @@ public:
         /// It did not list the gift: someone took it before this request came.
         NotListed,
         /// No answer that could be read: the server may have taken it or not.
-        Unknown
+        Unknown,
+        /// The request never left, for the network was off or the server could not be reached: the server
+        /// has not acted on it.
+        NotSent
     };
     Routine ConsumeGift(QString comsumedGiftID, std::function<void(Consumed)> done = {}) const;
 

@@ -5,6 +5,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 #include "platform/Log.h"
 
 namespace {
@@ -17,19 +18,23 @@ void HomeSceneFeedback::onShown()
 {
     feedbackText = QString();
     sending_.clear();
+    reading_ = false;
     messages.clear();
     loading = true;
     failed = false;
-    startRoutine(GetChatMessage());
+    poll_ = startRoutine(GetChatMessage());
 }
 
 void HomeSceneFeedback::askAgain()
 {
     if (!failed)
         return;
-    failed = false;
     loading = true;
-    startRoutine(GetChatMessage());
+    // A read under way answers the tap; otherwise the poll asks at once rather than at its next turn.
+    if (!reading_) {
+        poll_.stop();
+        poll_ = startRoutine(GetChatMessage());
+    }
 }
 
 Routine HomeSceneFeedback::GetChatMessage()
@@ -37,14 +42,19 @@ Routine HomeSceneFeedback::GetChatMessage()
     for (;;) {
         bool read = false;
         const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
+        reading_ = true;
         co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
+        reading_ = false;
         if (!read) {
-            // What was shown stays, for it was true when it was read, and the failure is told at once; the
-            // next tap asks again.
+            // What was shown stays, for it was true when it was read, and the failure is told at once, until
+            // a later poll reads the conversation.
+            failedText = NotConnected::text();
             failed = true;
             loading = false;
-            co_return;
+            co_await seconds(kPollSeconds);
+            continue;
         }
+        failed = false;
         co_await seconds(kPollSeconds);
         setChatMessages();
     }
@@ -107,7 +117,9 @@ Routine HomeSceneFeedback::SubmittingFeedbackProcess(QString message)
         if (feedbackText.get() == message)
             feedbackText = QString();
     } else {
-        GeneralFX::instance->ShowToast("You're Not connected to Internet", 2);
+        const bool online = CoreSocket::CheckNetwork();
+        GeneralFX::instance->ShowToast(online ? NotConnected::kServer : "You're Not connected to Internet",
+                                       2);
     }
     if (sending_ == message)
         sending_.clear();

@@ -18,9 +18,10 @@ class HomeSceneFeedback : public HomePanel {
     /// The newest first.
     ROWS(ChatRow, messages)
     OBSERVABLE(bool, loading)
-    /// The last request for the conversation failed: the panel says so rather than showing an empty one,
-    /// and asks again only at the next tap on it.
+    /// The last request for the conversation failed: the panel says so, and why, rather than showing an
+    /// empty one, until a request succeeds.
     OBSERVABLE(bool, failed)
+    OBSERVABLE(QString, failedText)
     OBSERVABLE(QString, feedbackText)
 
 public:
@@ -44,6 +45,8 @@ private:
     void submit();
     Routine SubmittingFeedbackProcess(QString message);
 
+    RoutineHandle poll_;
+    bool reading_ = false;
     /// What is on its way, so that a second tap does not post it twice.
     QString sending_;
 };

@@ -7,6 +7,7 @@
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 #include "engine/GameTime.h"
 #include "engine/Pending.h"
 #include "home/screen/Gates.h"
@@ -120,6 +121,8 @@ void HomeSceneRank::endLoading(bool answered)
 {
     // A request that failed, was cut short or ran out of time is told as such, and shows no rank.
     failed = !answered;
+    if (failed)
+        failedText = NotConnected::text();
     isDataLoaded = true;
     if (failed && !showsFriends) {
         ownRanks_[istournment ? 1 : 0] = 0;

@@ -16,6 +16,8 @@ class HomeSceneRank : public HomePanel {
     /// The board on show could not be read, which is not the same as a board that nobody is on: the
     /// panel says so, and the next tap on it asks again.
     OBSERVABLE(bool, failed)
+    /// Why the board could not be had: the network is off, or only the server is down.
+    OBSERVABLE(QString, failedText)
     OBSERVABLE(QString, dayLeftText)
     OBSERVABLE(QString, timeLeftText)
     ROWS(RankElement, rows)

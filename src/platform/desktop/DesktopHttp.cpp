@@ -75,6 +75,9 @@ HttpReply outcomeOf(QNetworkReply& reply, Transfer& transfer)
     if (!transfer.cut.isEmpty())
         return {.error = transfer.cut};
     const QNetworkReply::NetworkError error = reply.error();
+    // No connection was ever made, so no byte of the request left.
+    if (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError)
+        return {.error = reply.errorString(), .unsent = true};
     // The errors from here on stand for an HTTP status, and come with a body.
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return {.error = reply.errorString()};

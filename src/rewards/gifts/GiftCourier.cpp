@@ -6,6 +6,7 @@
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 #include "core/web/WebRecords.h"
 #include "rewards/ladder/GameRewards.h"
 
@@ -88,10 +89,17 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
     const std::function<void(CoreWebAPI::Consumed)> settle = [this, giftId,
                                                               refundable](CoreWebAPI::Consumed verdict) {
         // A refusal shows that this request took nothing, but not who did: an earlier request of this
-        // device, whose answer was lost, may have. Only a list that lacks the gift proves it gone.
+        // device, whose answer was lost, may have. Only a list that lacks the gift proves it gone. A
+        // request that never left took nothing either.
+        const bool tookNothing =
+            verdict == CoreWebAPI::Consumed::NotListed || verdict == CoreWebAPI::Consumed::NotSent;
         if (verdict == CoreWebAPI::Consumed::Taken)
             forget(giftId);
-        else if (verdict == CoreWebAPI::Consumed::NotListed && refundable > 0)
+        else if (verdict == CoreWebAPI::Consumed::NotListed && paid().accountOf(giftId).isEmpty())
+            // A gift of no social account, as those of older profiles are, has no list that could show it
+            // gone; that the server no longer lists it is all there is to learn.
+            forget(giftId);
+        else if (tookNothing && refundable > 0)
             keepRefundable(giftId, refundable);
     };
     return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId, settle));
@@ -205,7 +213,11 @@ Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
     // An account left since took its chips to its record, where this device can no longer reach them.
     LocalPlayer::chargeAndStore(isHeldAccounts ? chips : 0);
     emit balanceChanged();
+    emit takenBack(giftId);
     HomeLink::get().updateUI();
+    if (isHeldAccounts)
+        GeneralFX::instance->ShowToast(
+            "This gift was collected on another device: $" + QString::number(chips) + " Chips taken back", 3);
 }
 
 void GiftCourier::post(const Gift& gift, Chips cost, int& dailyCount, const QString& sentText)
@@ -225,7 +237,7 @@ void GiftCourier::refund(Chips cost, int& dailyCount)
     // Wherever the player is: at a table, the seat that holds the balance takes the chips.
     book(cost, dailyCount, -1);
     HomeLink::get().updateUI();
-    GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+    GeneralFX::instance->ShowToast(NotConnected::text(), 2);
 }
 
 void GiftCourier::book(Chips change, int& dailyCount, int gifts)

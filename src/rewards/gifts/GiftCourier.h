@@ -58,6 +58,8 @@ public:
 
 signals:
     void balanceChanged();
+    /// The chips of a gift paid here have been taken back, for another device of the account took it.
+    void takenBack(const QString& giftId);
 
 private:
     /// The paid gifts that the server may still list, as stored.

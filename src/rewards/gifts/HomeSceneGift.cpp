@@ -6,6 +6,7 @@
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 #include "platform/Platform.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/gifts/GiftCourier.h"
@@ -41,6 +42,8 @@ bool isListReadFor(const QString& account, int readBefore)
 HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
 {
     connect(GiftCourier::instance, &GiftCourier::balanceChanged, this, &HomeSceneGift::showBalance);
+    connect(GiftCourier::instance, &GiftCourier::takenBack, this,
+            [this](const QString& giftId) { paidDialogs_.take(giftId).close(); });
 }
 
 Routine HomeSceneGift::checkedAndsetGiftBling()
@@ -133,13 +136,15 @@ void HomeSceneGift::OnGiftCollectButtonClick(const QString& giftId, const QStrin
         return;
     if (GiftCourier::instance->isBacklogged()) {
         // The gift stays listed, to be collected once the server has taken the gifts paid before it.
-        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        GeneralFX::instance->ShowToast(NotConnected::text(), 2);
         return;
     }
     // The chips that the balance could take, which are fewer than the gift's near the largest balance.
-    if (const Chips paid = GiftCourier::instance->credit(giftId, amount); paid > 0)
-        GeneralFX::instance->ShowDialog("You have recieved \n$" + QString::number(paid) + " Chips", true,
-                                        [] {});
+    if (const Chips paid = GiftCourier::instance->credit(giftId, amount); paid > 0) {
+        paidDialogs_.removeIf([](const auto& dialog) { return !dialog.value().isOpen(); });
+        paidDialogs_[giftId].hold(GeneralFX::instance->ShowDialog(
+            "You have recieved \n$" + QString::number(paid) + " Chips", true, [] {}));
+    }
     startRoutine(RefershList(giftId));
 }
 
@@ -203,10 +208,8 @@ Routine HomeSceneGift::requestGiftList()
 {
     for (;;) {
         startRoutine(RecievedGiftDisplay());
+        // A list that could not be read is asked for again, and says so until it has been read.
         co_await seconds(kRefreshSeconds);
-        // A list that could not be read is asked for again at the next tap on it.
-        if (giftsFailed)
-            co_return;
     }
 }
 
@@ -219,6 +222,7 @@ Routine HomeSceneGift::RecievedGiftDisplay()
     co_await GiftCourier::instance->fetchWaiting();
     loadingGifts = false;
     if (!isListReadFor(account, readBefore)) {
+        giftsFailedText = NotConnected::text();
         giftsFailed = true;
         co_return;
     }

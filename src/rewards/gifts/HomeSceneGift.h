@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HomePanel.h"
+#include "core/feedback/Popup.h"
 #include "core/profile/PlayerFriend.h"
 
 struct SocialResult;
@@ -50,9 +51,12 @@ public:
     OBSERVABLE(bool, loadingFriends)
     OBSERVABLE(bool, loadingGifts)
     /// The last request for the friends, or for the gifts, failed: the list says so rather than calling
-    /// itself empty, keeps the rows last read, and asks again at the next tap on it.
+    /// itself empty, and keeps the rows last read. The friends are asked for again at the next tap on
+    /// them, the gifts at once by a tap and in any case at the next refresh.
     OBSERVABLE(bool, friendsFailed)
     OBSERVABLE(bool, giftsFailed)
+    /// Why the gifts could not be read: the network is off, or only the server is down.
+    OBSERVABLE(QString, giftsFailedText)
     /// For the home screen's button, which shows a badge while it is above 0.
     OBSERVABLE(int, waitingCount)
     ROWS(GiftFriendRow, friends)
@@ -94,6 +98,8 @@ private:
     Routine RefershList(QString giftId);
     RoutineHandle takeOffList(const QString& giftId);
 
-    /// Asks for the gifts again and again while the panel is shown, until one is found to have failed.
+    /// Asks for the gifts again and again while the panel is shown.
     RoutineHandle giftList_;
+    /// The dialog that tells of each gift paid, which goes once the gift's chips are taken back.
+    QHash<QString, PopupHandle> paidDialogs_;
 };

@@ -1,6 +1,7 @@
 #include "home/panels/HomeSceneFeedback.h"
 
 #include "core/profile/LocalPlayer.h"
+#include "core/web/NotConnected.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -63,10 +64,11 @@ TEST_F(FeedbackChat, AMessageIsPostedOnceAndConfirmedOnlyWhenTheServerHasIt)
 
 TEST_F(FeedbackChat, AMessageThatDidNotArriveIsKeptForAnotherTry)
 {
+    // With the network on, it is the server that could not be had.
     for (const HttpReply& reply : {HttpReply{}, {500, "{}"}, {200, R"({"success": false})"}}) {
         send("A lovely game");
         answerPost(reply);
-        EXPECT_THAT(toasts(), ElementsAre("You're Not connected to Internet"));
+        EXPECT_THAT(toasts(), ElementsAre(NotConnected::kServer));
         run(2);
         EXPECT_EQ(panel.feedbackText.get(), "A lovely game");
     }
@@ -98,27 +100,40 @@ namespace {
 
 // With the server gone, a player who has messages is not told that there are none, nor are the messages
 // shown before taken away.
-TEST_F(FeedbackChat, AConversationThatCannotBeReadSaysSoAndKeepsWhatWasShown)
+// The conversation goes on being polled through failures, which say why they failed, keep what was shown
+// and last until a read succeeds.
+TEST_F(FeedbackChat, AConversationThatCannotBeReadSaysSoKeepsWhatWasShownAndIsPolledOn)
 {
     panel.askAgain();
     EXPECT_EQ(http.requestsTo("feedbackhistory").size(), 1) << "asked again unfailed";
-    http.fail("feedbackhistory");
-    run(5.1);
+    http.refuse("feedbackhistory");
+    frame();
     EXPECT_TRUE(panel.failed);
+    EXPECT_EQ(panel.failedText.get(), NotConnected::kServer);
     EXPECT_FALSE(panel.loading);
 
     panel.askAgain();
     EXPECT_TRUE(panel.loading);
     http.answer("feedbackhistory",
                 R"({"success": true, "payload": [{"messagetype": "2", "message": "Hi"}]})");
-    run(5.1);
+    frame();
     EXPECT_FALSE(panel.failed);
+    run(5.1);
     EXPECT_EQ(panel.messages.count(), 1);
 
-    http.answer("feedbackhistory", R"({"success": false})");
+    platform.fakeNetwork.reachable = false;
+    http.fail("feedbackhistory");
     frame();
-    EXPECT_TRUE(panel.failed) << "told only after the wait";
+    EXPECT_TRUE(panel.failed);
+    EXPECT_EQ(panel.failedText.get(), "You are not connected to Internet");
     EXPECT_EQ(panel.messages.count(), 1);
+
+    platform.fakeNetwork.reachable = true;
+    run(5.1);
+    ASSERT_EQ(http.requestsTo("feedbackhistory").size(), 4) << "polled on untapped";
+    http.answer("feedbackhistory", R"({"success": true, "payload": []})");
+    frame();
+    EXPECT_FALSE(panel.failed);
 }
 
 } // namespace

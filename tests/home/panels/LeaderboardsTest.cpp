@@ -1,4 +1,5 @@
 #include "core/profile/LocalPlayer.h"
+#include "core/web/NotConnected.h"
 #include "core/web/WebRecords.h"
 #include "home/panels/HomeSceneRank.h"
 #include "support/GameTest.h"
@@ -222,19 +223,31 @@ namespace {
 // A board that cannot be read is not one that nobody is on: no rows, no rank, and the next tap asks again.
 TEST_F(Leaderboards, ABoardThatCannotBeReadSaysSoAndIsAskedForAgainAtTheNextTap)
 {
-    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+    struct Failure {
+        const char* name;
+        std::function<void()> fail;
+        bool networkOff = false;
+    };
+    const std::vector<Failure> failures{
         {"network error", [this] { platform.fakeHttp.fail("userleaderboard/9/2"); }},
+        {"no server", [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); }},
+        {"no network", [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); }, true},
         {"refused", [this] { platform.fakeHttp.answer("userleaderboard/9/2", R"({"success":false})", 500); }},
         {"not a board", [this] { platform.fakeHttp.answer("userleaderboard/9/2", "<html>"); }},
     };
-    for (const auto& [name, fail] : failures) {
+    for (const auto& [name, fail, networkOff] : failures) {
         SCOPED_TRACE(name);
         panel.askAgain();
         EXPECT_EQ(platform.fakeHttp.requestsTo("userleaderboard/9/2").size(), 1) << "asked again unfailed";
+        platform.fakeNetwork.reachable = !networkOff;
         fail();
         frame();
+        platform.fakeNetwork.reachable = true;
         EXPECT_TRUE(panel.isDataLoaded);
         EXPECT_TRUE(panel.failed);
+        // Only a network that is off is told as such; otherwise it is the server that could not be had.
+        EXPECT_EQ(panel.failedText.get(),
+                  networkOff ? "You are not connected to Internet" : NotConnected::kServer);
         EXPECT_TRUE(panel.rows.isEmpty());
         EXPECT_EQ(panel.ownRow.at(0).playerrank, "");
 

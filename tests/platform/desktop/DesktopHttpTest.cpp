@@ -65,12 +65,26 @@ TEST_F(DesktopHttpTest, ABrokenReplyIsANetworkErrorAndTheRequestIsNotSentAgain)
         const auto gift = http->send({url("creategift"), "POST", "{}", true});
         serve("{}", answer);
         EXPECT_TRUE(replyTo(gift).isNetworkError());
+        EXPECT_TRUE(replyTo(gift).mayHaveArrived());
         EXPECT_EQ(replyTo(gift).body, "");
         while (server.hasClientWaiting()) {
             QTcpSocket& again = server.accept();
             again.waitForReadyRead(100);
             EXPECT_FALSE(again.readAll().contains("{}"));
         }
+    }
+}
+
+// Without a connection no byte left, so the server cannot have acted on the request.
+TEST_F(DesktopHttpTest, ARequestThatFoundNoServerIsToldFromOneWhoseReplyWasLost)
+{
+    const QStringList nowhere{QString("http://127.0.0.1:%1/giftpatch/7").arg(LoopbackServer::closedPort()),
+                              "http://no-such-host.invalid/giftpatch/7"};
+    for (const QString& address : nowhere) {
+        SCOPED_TRACE(address.toStdString());
+        const HttpReply reply = replyTo(http->send({address, "PATCH", {}, true}));
+        EXPECT_TRUE(reply.isNetworkError());
+        EXPECT_FALSE(reply.mayHaveArrived());
     }
 }
 

@@ -3,10 +3,14 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
+#include "core/web/NotConnected.h"
 #include "core/web/WebRecords.h"
+#include "platform/desktop/DesktopHttp.h"
+#include "rewards/ChipTexts.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 #include "support/ObservedHome.h"
 
 namespace {
@@ -119,7 +123,7 @@ TEST_F(GiftTest, WhatFailsOrIsRefusedIsGivenBackEvenAfterThePanelIsClosed)
     frame();
 
     EXPECT_THAT(books(), testing::ElementsAre(10'000, 0, 0, 0));
-    EXPECT_EQ(toasts(), QStringList(3, "You are not connected to Internet"));
+    EXPECT_EQ(toasts(), QStringList(3, NotConnected::kServer));
 }
 
 TEST_F(GiftTest, ARefundAwayFromTheHomeScreenIsStoredAtOnce)
@@ -226,6 +230,72 @@ TEST_F(GiftTest, AGiftThatAnotherDeviceOfTheAccountTookIsTakenBack)
     }
 }
 
+namespace {
+
+/// Takes the requests to take a gift off the list to a port of this machine where nobody listens, and
+/// leaves the others to the test.
+class RefusedConsumes : public Http {
+public:
+    explicit RefusedConsumes(Http& others) : others_(others) {}
+
+    Pending<HttpReply> send(const HttpRequest& request) override
+    {
+        if (!request.url.contains("giftpatch/"))
+            return others_.send(request);
+        HttpRequest led = request;
+        led.url = QString("http://127.0.0.1:%1/").arg(port_) + request.url.section('/', 3);
+        return sent.emplace_back(real_.send(led));
+    }
+
+    QList<Pending<HttpReply>> sent;
+
+private:
+    Http& others_;
+    quint16 port_ = LoopbackServer::closedPort();
+    DesktopHttp real_;
+};
+
+} // namespace
+
+// A request that never left took nothing: when the gift is then gone from the list, another device took it,
+// and the screen takes back the chips and the word that they were paid.
+TEST_F(GiftTest, AGiftCollectedWhileTheServerCannotBeReachedIsTakenBackOnceAnotherDeviceTookIt)
+{
+    auto refusing = std::make_unique<RefusedConsumes>(http);
+    RefusedConsumes& consumes = *refusing;
+    std::unique_ptr<Http> fake = std::exchange(platform.http, std::move(refusing));
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"the server refuses the connection",
+         [&] { waitUntil([&] { return consumes.sent.last().isComplete(); }); }},
+        {"the network is off", [this] { platform.fakeNetwork.reachable = false; }},
+    };
+    for (int gift = 1; gift <= int(cases.size()); ++gift) {
+        const auto& [name, cut] = cases[gift - 1];
+        SCOPED_TRACE(name);
+        const QString id = QString::number(gift);
+        LocalPlayer::setBalance(10'000);
+        if (gift == 2)
+            cut();
+        shown->OnGiftCollectButtonClick(id, "7000");
+        ASSERT_EQ(dialog(), "You have recieved \n$7000 Chips");
+        if (gift == 1)
+            cut();
+        frame();
+        platform.fakeNetwork.reachable = true;
+        home->calls.clear();
+        // The list asked for after the collect, well before the dialog would go of itself.
+        run(1);
+        listAll({});
+        frame();
+        EXPECT_EQ(LocalPlayer::balance(), 10'000);
+        EXPECT_EQ(shown->balanceamount.get(), balanceLabel());
+        EXPECT_TRUE(home->calls.contains("header"));
+        EXPECT_EQ(dialog(), "") << "the dialog that told of the chips has gone with them";
+        EXPECT_TRUE(toasts().join("|").contains("taken back")) << toasts().join("|").toStdString();
+    }
+    platform.http = std::move(fake);
+}
+
 TEST_F(GiftTest, AListOfAnAccountLeftSinceIsNotShown)
 {
     run(6);
@@ -292,6 +362,27 @@ TEST_F(GiftTest, AnotherAccountsListDoesNotForgetAGiftThatTheServerHasNotTaken)
     }
 }
 
+// An older profile stored its paid gifts without their account, so no list can show one gone: the server's
+// word that it lists the gift no more settles it, and an answer that was lost asks again.
+TEST_F(GiftTest, AnOldPaidGiftThatTheServerNoLongerListsIsAskedAboutOnce)
+{
+    const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
+    LocalPlayer::_paidgifts = "8,9";
+    LocalPlayer::SaveLocalPlayer();
+    restart();
+    listGifts({});
+    reply("giftpatch/8", R"({"message":"Not found","success":false})");
+    http.fail("giftpatch/9");
+    frame();
+    EXPECT_EQ(stored(), ":9");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        run(6);
+        listAll({});
+    }
+    EXPECT_EQ(http.requestsTo("giftpatch/8").size(), 1);
+    EXPECT_EQ(http.requestsTo("giftpatch/9").size(), 2);
+}
+
 TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
 {
     QList<GiftsPayload> listed{chips(50, "100")};
@@ -306,7 +397,7 @@ TEST_F(GiftTest, TooManyUnconsumedGiftsHoldBackTheNextCollectAndLeaveItListed)
 
     panel.OnGiftCollectButtonClick("50", "100");
     EXPECT_EQ(LocalPlayer::balance(), 12'000);
-    EXPECT_THAT(toasts(), testing::ElementsAre("You are not connected to Internet"));
+    EXPECT_THAT(toasts(), testing::ElementsAre(NotConnected::kServer));
     EXPECT_TRUE(http.requestsTo("giftpatch/50").isEmpty());
     EXPECT_EQ(panel.recievedGifts.count(), 1);
 
@@ -429,13 +520,14 @@ TEST_F(GiftTest, EachReplyReplacesTheRows)
     EXPECT_EQ(panel.recievedGifts.count(), 1) << "the list overtook the request to drop the gift";
 }
 
-// A list that cannot be read is no empty one: the rows read before stay, the list says it failed, and it is
-// asked for again at the next tap alone.
-TEST_F(GiftTest, AGiftListThatCannotBeReadSaysSoKeepsItsRowsAndIsAskedForAtTheNextTap)
+// A list that cannot be read is no empty one: the rows read before stay, and the list says that it failed,
+// and why, while it goes on being asked for, until a read succeeds.
+TEST_F(GiftTest, AGiftListThatCannotBeReadSaysSoKeepsItsRowsAndGoesOnBeingAskedFor)
 {
-    http.fail("sendgift");
+    http.refuse("sendgift");
     frame();
     EXPECT_TRUE(panel.giftsFailed);
+    EXPECT_EQ(panel.giftsFailedText, NotConnected::kServer);
     EXPECT_FALSE(panel.loadingGifts);
 
     panel.askAgain();
@@ -443,14 +535,19 @@ TEST_F(GiftTest, AGiftListThatCannotBeReadSaysSoKeepsItsRowsAndIsAskedForAtTheNe
     listGifts({chips(1, "2500"), chips(2, "500")});
     EXPECT_FALSE(panel.giftsFailed);
     run(6);
+    platform.fakeNetwork.reachable = false;
     http.fail("sendgift");
     frame();
     EXPECT_TRUE(panel.giftsFailed);
+    EXPECT_EQ(panel.giftsFailedText, "You are not connected to Internet");
     EXPECT_EQ(panel.recievedGifts.count(), 2);
-    run(13);
-    EXPECT_EQ(http.requestsTo("sendgift/9/11").size(), 3) << "asked again untapped";
-    panel.askAgain();
-    EXPECT_EQ(http.requestsTo("sendgift/9/11").size(), 4);
+
+    platform.fakeNetwork.reachable = true;
+    run(6);
+    ASSERT_EQ(http.requestsTo("sendgift/9/11").size(), 4) << "asked again untapped";
+    listGifts({chips(2, "500")});
+    EXPECT_FALSE(panel.giftsFailed);
+    EXPECT_EQ(panel.recievedGifts.count(), 1);
 }
 
 // Friends that cannot be read are not said to be none: the list says it failed and keeps those last read,
@@ -471,7 +568,7 @@ TEST_F(GiftTest, FriendsThatCannotBeReadAreKeptAndSaidToBeUnread)
     CoreFaceBook::instance->GetPrivateFriendData();
     social.answer(FakeSocialKit::kFriendsPath, "");
     EXPECT_EQ(LocalPlayer::friends.size(), 1);
-    EXPECT_THAT(toasts(), testing::ElementsAre("You are not connected to Internet"));
+    EXPECT_THAT(toasts(), testing::IsEmpty()) << "asked for at every arrival at a table, it is not told";
 
     panel.askAgain();
     social.answer(FakeSocialKit::kFriendsPath, R"({"data":[]})");
