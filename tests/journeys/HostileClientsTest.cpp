@@ -5,11 +5,13 @@
 #include "support/LoopbackServer.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
 
 #include <condition_variable>
+#include <list>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -132,6 +134,23 @@ public:
         return reply.value();
     }
 
+    /// Sends a request down a connection of its own, and reads the whole answer.
+    QByteArray sendBare(const QByteArray& request)
+    {
+        QTcpSocket connection;
+        connection.connectToHost("127.0.0.1", static_cast<quint16>(server.restPort()));
+        connection.write(request);
+        QByteArray answer;
+        const auto isWhole = [&answer] {
+            const auto length = QRegularExpression("Content-Length: (\\d+)\r\n", QRegularExpression::CaseInsensitiveOption).match(answer);
+            const qsizetype body = answer.indexOf("\r\n\r\n") + 4;
+            return length.hasMatch() && body >= 4 && answer.size() - body >= length.captured(1).toLongLong();
+        };
+        while (!isWhole() && connection.waitForReadyRead(20'000))
+            answer += connection.readAll();
+        return answer;
+    }
+
     /// The well-behaved player gets its table and its rounds, and reads its board at once and whole.
     void expectServed()
     {
@@ -197,13 +216,23 @@ public:
         expectServed();
     }
 
-    /// Uploads two accounts whose statistics are larger than the game's bound on a reply, together.
-    void uploadHugeTexts(int round)
+    /// Two uploads whose statistics are, together, larger than the game's bound on a reply, and two players
+    /// at the table whose social ids are.
+    void sendHugeTexts(int round)
     {
+        const QString huge(9'000'000, '{');
         for (int account = 0; account < 2; ++account) {
-            const UserSession session{{.username = "Huge", .userstats = QString(9'000'000, '{'), .balance = "1"}, {}};
+            const UserSession session{{.username = "Huge", .userstats = huge, .balance = "1"}, {}};
+            const QByteArray body = toJson(session).toUtf8();
             const QString id = QString::number(7000 + 2 * round + account);
-            EXPECT_TRUE(request("PATCH", "usersession/" + id, toJson(session).toUtf8()).isSuccess());
+            EXPECT_TRUE(sendBare("PATCH /usersession/" + id.toUtf8() + " HTTP/1.1\r\nContent-Length: " +
+                                 QByteArray::number(body.size()) + "\r\n\r\n" + body)
+                            .startsWith("HTTP/1.1 200"));
+        }
+        std::list<ProtocolClient> strangers;
+        for (const char* id : {"88", "89"}) {
+            ProtocolClient& stranger = strangers.emplace_back(server, id, huge);
+            stranger.ask(ZoRequest::JoinStaticRoom{.room_name = "Lisbon"});
         }
         expectServed();
     }
@@ -252,7 +281,7 @@ TEST_F(HostileClients, NoOneStopsTheServerForTheOthers)
         flood();
         sendGiantMessage();
         holdConnections();
-        uploadHugeTexts(round);
+        sendHugeTexts(round);
         askForSpeech(round);
     }
 

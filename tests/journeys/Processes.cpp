@@ -44,6 +44,11 @@ QStringList stringsOf(const QJsonValue& list)
 DevServerProcess::DevServerProcess(QStringList options) : options_(std::move(options))
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its memory is measured, so a sanitizer holds little of what it frees.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList sanitizer{environment.value("ASAN_OPTIONS"), "quarantine_size_mb=16"};
+    environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
+    process_.setProcessEnvironment(environment);
     process_.setChildProcessModifier([] {
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
