@@ -64,13 +64,22 @@ public:
     DeafClient& operator=(const DeafClient&) = delete;
     ~DeafClient() { ::close(socket_); }
 
-    /// A text frame of that length, masked with zeros, which leave its bytes as they are.
+    /// The start of a text frame of that length, masked with zeros, which leave its bytes as they are.
     static QByteArray header(quint64 length)
     {
         QByteArray header("\x81");
-        header += char(0x80 | 127);
-        const quint64 bigEndian = qToBigEndian(length);
-        header.append(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
+        const auto append = [&header](auto bigEndian) {
+            header.append(reinterpret_cast<const char*>(&bigEndian), sizeof bigEndian);
+        };
+        if (length < 126) {
+            header += char(0x80 | length);
+        } else if (length <= 0xFFFF) {
+            header += char(0x80 | 126);
+            append(qToBigEndian(static_cast<quint16>(length)));
+        } else {
+            header += char(0x80 | 127);
+            append(qToBigEndian(length));
+        }
         return header + QByteArray(4, '\0');
     }
 
