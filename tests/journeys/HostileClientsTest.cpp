@@ -11,8 +11,8 @@
 #include <QtEndian>
 
 #include <condition_variable>
-#include <list>
 #include <csignal>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -151,7 +151,9 @@ public:
         connection.write(request);
         QByteArray answer;
         const auto isWhole = [&answer] {
-            const auto length = QRegularExpression("Content-Length: (\\d+)\r\n", QRegularExpression::CaseInsensitiveOption).match(answer);
+            const auto length =
+                QRegularExpression("Content-Length: (\\d+)\r\n", QRegularExpression::CaseInsensitiveOption)
+                    .match(answer);
             const qsizetype body = answer.indexOf("\r\n\r\n") + 4;
             return length.hasMatch() && body >= 4 && answer.size() - body >= length.captured(1).toLongLong();
         };
@@ -203,6 +205,7 @@ public:
         int sent = 0;
         while (sent < 256 && giant.write(megabyte))
             ++sent;
+        EXPECT_LT(sent, 256) << "a message past the game's bound is taken in";
         expectServed();
     }
 
@@ -254,7 +257,8 @@ public:
             auto& listener = listeners[index] = std::make_unique<QTcpSocket>();
             listener->connectToHost("127.0.0.1", static_cast<quint16>(server.restPort()));
             listener->waitForConnected(5'000);
-            const QString text = QString("Round %1, clip %2: the banker wins. ").arg(round).arg(index).repeated(6);
+            const QString text =
+                QString("Round %1, clip %2: the banker wins. ").arg(round).arg(index).repeated(6);
             listener->write("GET /translate_tts?tl=en-US&q=" + QUrl::toPercentEncoding(text) +
                             " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
             listener->waitForBytesWritten(5'000);
@@ -272,20 +276,22 @@ public:
 
 TEST_F(HostileClients, NoOneStopsTheServerForTheOthers)
 {
-    const Deadline deadline(server, 300s);
+    const int rounds = LongRun::length(1);
+    const Deadline deadline(server, 120s * rounds);
     // The test itself holds more connections than a usual desktop lets it.
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    ASSERT_TRUE(request("PATCH", "usersession/1", toJson(UserSession{{.username = "P1", .balance = "8000"}, {}}).toUtf8())
+    ASSERT_TRUE(request("PATCH", "usersession/1",
+                        toJson(UserSession{{.username = "P1", .balance = "8000"}, {}}).toUtf8())
                     .isSuccess());
     ASSERT_TRUE(player.ask(ZoRequest::JoinStaticRoom{.room_name = "Lisbon"}).success);
     baseline = server.residentBytes();
     expectServed();
 
-    for (int round = 0; round < LongRun::length(1); ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         flood();
         sendGiantMessage();

@@ -24,8 +24,8 @@ void cut(T& value)
 } // namespace storedtext
 
 /// The record with every text in it, nested ones too, cut as the game cuts a text from outside: to
-/// `ShownText::kLongest` characters. What a client sends is kept no longer than that, so that no stored record,
-/// nor any list of them that the game is sent, outgrows the game's own, whatever one client uploads.
+/// `ShownText::kLongest` characters. What a client sends is kept no longer than that, so that no stored
+/// record, nor any list of them that the game is sent, outgrows the game's own, whatever one client uploads.
 template <typename T>
 T cutTexts(T record)
 {

@@ -82,7 +82,9 @@ private:
 Routes speechRoutes()
 {
     auto speaker = std::make_shared<Speaker>();
-    return {{QHttpServerRequest::Method::Get, "/translate_tts", {},
+    return {{QHttpServerRequest::Method::Get,
+             "/translate_tts",
+             {},
              [speaker](const QHttpServerRequest& request, Reply reply) {
                  speaker->speak(request, std::move(reply));
              }}};

@@ -68,7 +68,7 @@ void serve(const QString& dataFolder, quint16 port, std::promise<quint16>& ready
 
     QHttpServer server;
     server.route("/<arg>", [&](const QUrl& /*anyPath*/, const QHttpServerRequest& request,
-                              QHttpServerResponder&& responder) {
+                               QHttpServerResponder&& responder) {
         if (const auto response = answer(routes, request, responder, &server))
             response->write(std::move(responder));
     });
