@@ -196,7 +196,7 @@ public:
         expectServed();
     }
 
-    /// Sends the start of one message of 1.2 GB.
+    /// Sends the start of one message of 1.2 GB, and of one web request as large.
     void sendGiantMessage()
     {
         DeafClient giant(server);
@@ -206,6 +206,16 @@ public:
         while (sent < 256 && giant.write(megabyte))
             ++sent;
         EXPECT_LT(sent, 256) << "a message past the game's bound is taken in";
+
+        QTcpSocket upload;
+        upload.connectToHost("127.0.0.1", static_cast<quint16>(server.restPort()));
+        ASSERT_TRUE(upload.waitForConnected(5'000));
+        upload.write("PATCH /usersession/5 HTTP/1.1\r\nContent-Length: 1200000000\r\n\r\n");
+        for (sent = 0; sent < 256 && upload.state() == QAbstractSocket::ConnectedState; ++sent) {
+            upload.write(megabyte);
+            upload.waitForBytesWritten(10'000);
+        }
+        EXPECT_LT(sent, 256) << "a request past the game's bound is taken in";
         expectServed();
     }
 

@@ -17,12 +17,25 @@ void WebListener::incomingConnection(qintptr descriptor)
     idle->setSingleShot(true);
     idle->setInterval(kIdleLimit);
     idle->callOnTimeout(socket, &QTcpSocket::abort);
-    const auto moved = [idle] { idle->start(); };
-    connect(socket, &QIODevice::readyRead, idle, moved);
-    connect(socket, &QIODevice::bytesWritten, idle, moved);
-    connect(socket, &QObject::destroyed, this, [this, socket] { open_.remove(socket); });
     idle->start();
-    open_.insert(socket, idle);
+    open_.insert(socket, {idle});
+    // Before the server's own, which reads what has come.
+    connect(socket, &QIODevice::readyRead, this, [this, socket] {
+        if (const auto connection = open_.find(socket); connection != open_.end()) {
+            connection->idle->start();
+            connection->unanswered += socket->bytesAvailable();
+            // Once the server has read what came, which it is about to.
+            if (connection->unanswered > kLargestRequest)
+                QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+        }
+    });
+    connect(socket, &QIODevice::bytesWritten, this, [this, socket] {
+        if (const auto connection = open_.find(socket); connection != open_.end()) {
+            connection->idle->start();
+            connection->unanswered = 0;
+        }
+    });
+    connect(socket, &QObject::destroyed, this, [this, socket] { open_.remove(socket); });
     addPendingConnection(socket);
 }
 
@@ -30,7 +43,8 @@ void WebListener::closeTheIdlest()
 {
     QTcpSocket* idlest = nullptr;
     for (auto connection = open_.cbegin(); connection != open_.cend(); ++connection) {
-        if (idlest == nullptr || connection.value()->remainingTime() < open_.value(idlest)->remainingTime())
+        if (idlest == nullptr ||
+            connection.value().idle->remainingTime() < open_.value(idlest).idle->remainingTime())
             idlest = connection.key();
     }
     // It is forgotten now, and deleted by the server once it has closed.

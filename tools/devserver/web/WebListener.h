@@ -7,13 +7,16 @@
 
 class QTimer;
 
-/// Takes the web API's connections, so that idle ones never use up the files that serve the others: one that
+/// Takes the web API's connections, so that no one client's use of them stops the others. A connection that
 /// moves no bytes for `kIdleLimit` is closed, and so is the one idle longest when `kMostConnections` are open
-/// and another comes.
+/// and another comes, so that idle ones never use up the server's files. One that sends more than
+/// `kLargestRequest` before it is answered is closed too, since the server holds a whole request.
 class WebListener : public QTcpServer {
 public:
     static constexpr std::chrono::seconds kIdleLimit{10};
     static constexpr qsizetype kMostConnections = 256;
+    /// The game's own bound on a reply.
+    static constexpr qint64 kLargestRequest = qint64{16} << 20;
 
     using QTcpServer::QTcpServer;
 
@@ -21,8 +24,13 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    struct Connection {
+        /// Restarts at each byte that the connection moves.
+        QTimer* idle;
+        qint64 unanswered = 0;
+    };
+
     void closeTheIdlest();
 
-    /// Each open connection and the timer that closes it, which restarts at each byte it moves.
-    QHash<QTcpSocket*, QTimer*> open_;
+    QHash<QTcpSocket*, Connection> open_;
 };
