@@ -193,6 +193,11 @@ public:
         for (int batch = 0; batch < 300 && isHeard; ++batch)
             isHeard = deaf.write(requests);
         EXPECT_FALSE(isHeard) << "a client that does not read stays";
+        // Bots that made way for it may leave first.
+        QString left;
+        for (int leaves = 0; leaves < 8 && left != "66"; ++leaves)
+            left = player.next<ZoResponse::PlayerLeft>("player_left").player;
+        EXPECT_EQ(left, "66");
         expectServed();
     }
 
