@@ -1,9 +1,6 @@
-#include "core/socket/ZoRequest.h"
-#include "core/socket/ZoResponse.h"
 #include "core/web/WebRecords.h"
-#include "journeys/Processes.h"
+#include "journeys/ProtocolClient.h"
 #include "platform/desktop/DesktopHttp.h"
-#include "platform/desktop/DesktopWebSockets.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "table/rules/Settlement.h"
@@ -16,68 +13,12 @@ using testing::Not;
 
 namespace {
 
-/// Somebody who speaks the socket's protocol without a game around it.
-class Client {
-public:
-    Client(const DevServerProcess& server, const QString& id, const QString& socialId = {})
-        : record{.server_id = id, .facebook_id = socialId, .name = "P" + id, .balance = 8'000, .level = 1},
-          socket_(DesktopWebSockets().connect(QString("ws://127.0.0.1:%1").arg(server.socketPort())))
-    {
-        socket_->waitUntilOpen();
-        catchUp();
-    }
-
-    void send(const auto& request) { socket_->send(toJson(request).toUtf8() + ZoRequest::EofMarker); }
-    void bet(const QString& spot, Chips amount)
-    {
-        send(ZoRequest::BaccaratBet{.bet_name = spot, .bet_value = amount});
-    }
-
-    /// Skips to the next event of that name.
-    template <typename Response = ZoResponse::ZoServerBaseResponse>
-    Response next(const QString& type)
-    {
-        for (;;) {
-            const QString text = socket_->receive().value();
-            heard_ << fromJson<ZoRequest::DynamicRequest>(text).value().type;
-            if (heard_.last() == type)
-                return fromJson<Response>(text).value();
-        }
-    }
-
-    ZoResponse::SuccessMsgResponse ask(const auto& request)
-    {
-        send(request);
-        return next<ZoResponse::SuccessMsgResponse>(request.type);
-    }
-
-    ZoResponse::TableInfo table()
-    {
-        send(ZoRequest::DynamicRequest{"table_info"});
-        return next<ZoResponse::TableInfo>("table_info");
-    }
-
-    /// Reports the player, and returns the names of all events since the last call.
-    QStringList catchUp()
-    {
-        send(record);
-        next("valid_info");
-        return std::exchange(heard_, {});
-    }
-
-    ZoRequest::SetPlayerInfo record;
-
-private:
-    std::shared_ptr<WebSocket> socket_;
-    QStringList heard_;
-};
-
 const ZoRequest::CreatePrivateRoom kCreate{.chips = {100, 500, 2000, 5000}, .room_index = 1};
 
 TEST(DevServer, EchoesOnlyGoodBetsAndSettlesThemByTheRules)
 {
     const DevServerProcess server({"--speed", "10"});
-    Client ada(server, "1");
+    ProtocolClient ada(server, "1");
     ASSERT_TRUE(ada.ask(kCreate).success);
     ada.bet("playerp", 100); // too early
     ada.table();
@@ -117,13 +58,13 @@ TEST(DevServer, BotsGiveWayToPeopleAndLimitsHold)
 {
     const DevServerProcess server;
     const ZoRequest::JoinStaticRoom join{.room_name = "Lisbon"};
-    std::list<Client> people;
+    std::list<ProtocolClient> people;
     for (const char* id : {"1", "2", "3", "4", "5"})
         EXPECT_TRUE(people.emplace_back(server, id).ask(join).success);
     EXPECT_EQ(people.front().catchUp().count("player_joined"), 4);
     EXPECT_THAT(people.back().catchUp(), Not(Contains("player_joined")));
 
-    Client late(server, "6");
+    ProtocolClient late(server, "6");
     EXPECT_FALSE(late.ask(join).success);
     EXPECT_FALSE(late.ask(ZoRequest::JoinTournament{.tournment_name = "tournment_1"}).success);
     people.pop_back();
@@ -142,8 +83,8 @@ TEST(DevServer, BotsGiveWayToPeopleAndLimitsHold)
 TEST(DevServer, OnlyItsCreatorInvitesToAPrivateRoomKicksFromItAndClosesIt)
 {
     const DevServerProcess server;
-    Client host(server, "1", "111");
-    Client guest(server, "2", "222");
+    ProtocolClient host(server, "1", "111");
+    ProtocolClient guest(server, "2", "222");
     EXPECT_EQ(host.ask(kCreate).room_name, "111");
     host.send(ZoRequest::InviteFriend{.friend_id = "222"});
     const ZoRequest::JoinPrivateRoom join{

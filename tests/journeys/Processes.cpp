@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kPatienceMilliseconds = 300'000;
@@ -42,7 +44,29 @@ QStringList stringsOf(const QJsonValue& list)
 DevServerProcess::DevServerProcess(QStringList options) : options_(std::move(options))
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its memory is measured, so a sanitizer holds little of what it frees.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList sanitizer{environment.value("ASAN_OPTIONS"), "quarantine_size_mb=16"};
+    environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
+    process_.setProcessEnvironment(environment);
+    process_.setChildProcessModifier([] {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(kFiles, files.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &files);
+    });
     start();
+}
+
+qint64 DevServerProcess::residentBytes() const
+{
+    QFile status(QString("/proc/%1/status").arg(process_.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        fail("the server is gone");
+    const auto kilobytes = QRegularExpression(R"(VmRSS:\s*(\d+) kB)").match(status.readAll());
+    if (!kilobytes.hasMatch())
+        fail("the server has no resident memory");
+    return kilobytes.captured(1).toLongLong() * 1024;
 }
 
 void DevServerProcess::start()

@@ -7,7 +7,8 @@
 
 #include <functional>
 
-/// A development server on free ports, with a database of its own.
+/// A development server on free ports, with a database of its own. It may open as many files as a usual
+/// desktop lets a program open, `kFiles`, so that a test sees what uses them up.
 class DevServerProcess {
 public:
     explicit DevServerProcess(QStringList options = {});
@@ -18,6 +19,12 @@ public:
     void freeze();
     /// Starts it again on the same ports and the same database.
     void start();
+
+    static constexpr int kFiles = 1024;
+
+    /// Its resident memory, as the system counts it.
+    qint64 residentBytes() const;
+    qint64 processId() const { return process_.processId(); }
 
     int restPort() const { return restPort_; }
     int socketPort() const { return socketPort_; }

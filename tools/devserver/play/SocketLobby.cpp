@@ -1,6 +1,7 @@
 #include "devserver/play/SocketLobby.h"
 
 #include "devserver/Loopback.h"
+#include "devserver/StoredText.h"
 #include "devserver/play/Bots.h"
 #include "engine/Random.h"
 
@@ -30,6 +31,9 @@ constexpr Chips kPrivateLimit = 1'000'000'000;
 
 /// Joins and invitations put this before a private room's code.
 constexpr QLatin1String kCodePrefix("room");
+
+/// The game's own bound on a message, either way.
+constexpr quint64 kLargestMessage = quint64{16} << 20;
 
 constexpr char kUnknownPlayer[] = "The server does not know you yet. Please try again.";
 
@@ -87,6 +91,8 @@ SocketLobby::~SocketLobby()
 
 void SocketLobby::welcome(QWebSocket* socket)
 {
+    socket->setMaxAllowedIncomingMessageSize(kLargestMessage);
+    socket->setMaxAllowedIncomingFrameSize(kLargestMessage);
     const auto visitor = visitors_.insert(visitors_.end(), {.socket = socket});
     connect(socket, &QWebSocket::textMessageReceived, this, [this, visitor](const QString& text) {
         handle(*visitor,
@@ -145,10 +151,12 @@ void SocketLobby::handleInRoom(Visitor& visitor, const QString& type, const QStr
         room.expel(read<KickFriend>(text).friend_token);
 }
 
-void SocketLobby::setPlayerInfo(Visitor& visitor, const ZoRequest::SetPlayerInfo& report)
+void SocketLobby::setPlayerInfo(Visitor& visitor, const ZoRequest::SetPlayerInfo& request)
 {
-    if (!report.timestamp.isEmpty())
-        visitor.send("timestamp", ZoResponse::TimeStamp{{}, report.timestamp});
+    if (!request.timestamp.isEmpty())
+        visitor.send("timestamp", ZoResponse::TimeStamp{{}, request.timestamp});
+    // The others in the room are sent what is kept of the player.
+    const ZoRequest::SetPlayerInfo report = cutTexts(request);
     if (report.server_id.isEmpty())
         return;
     visitor.player = {.server_id = report.server_id,

@@ -1,6 +1,7 @@
 #include "devserver/web/Database.h"
 
 #include "core/profile/PlayerStatistics.h"
+#include "devserver/StoredText.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -126,8 +127,9 @@ void Database::seed()
     }
 }
 
-qint64 Database::store(const QVariant& id, const UserSession& session, qint64 uploadedAt)
+qint64 Database::store(const QVariant& id, const UserSession& upload, qint64 uploadedAt)
 {
+    const UserSession session = cutTexts(upload);
     const QVariantList values{id,
                               session.userid.section(',', 0, 0),
                               session.email,
@@ -174,8 +176,9 @@ QList<DashboardPayload> Database::ranking(Board board)
                                         : "SELECT id, record FROM accounts ORDER BY winnings DESC, id");
 }
 
-void Database::addGift(const Gift& gift)
+void Database::addGift(const Gift& sent)
 {
+    const Gift gift = cutTexts(sent);
     run("INSERT INTO gifts (receiver, record) VALUES (?, ?)", {gift.giftto, toJson(gift)});
 }
 
@@ -189,8 +192,9 @@ bool Database::consumeGift(qint64 id)
     return run("DELETE FROM gifts WHERE id = ?", {id}).numRowsAffected() > 0;
 }
 
-void Database::addFeedback(const FeedbackPayload& message)
+void Database::addFeedback(const FeedbackPayload& sent)
 {
+    const FeedbackPayload message = cutTexts(sent);
     run("INSERT INTO feedback (author, record) VALUES (?, ?)", {message.userid, toJson(message)});
 }
 
@@ -200,8 +204,9 @@ QList<FeedbackPayload> Database::feedbackOf(const QString& serverId)
                                    {serverId});
 }
 
-void Database::addPerson(const Person& person)
+void Database::addPerson(const Person& named)
 {
+    const Person person = cutTexts(named);
     run("INSERT OR IGNORE INTO people VALUES (?, ?)", {person.id, toJson(person)});
 }
 

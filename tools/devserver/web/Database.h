@@ -17,7 +17,8 @@ struct Person {
     static Person named(const QString& name, const QString& provider = {});
 };
 
-/// The accounts, gifts, feedback and social network, in one SQLite file.
+/// The accounts, gifts, feedback and social network, in one SQLite file. Every text is stored cut as the game
+/// reads it.
 class Database {
 public:
     enum class Board { Balance, Tournament };

@@ -3,10 +3,11 @@
 #include "devserver/Loopback.h"
 #include "devserver/web/Database.h"
 #include "devserver/web/Routes.h"
+#include "devserver/web/WebListener.h"
 
 #include <QEventLoop>
 #include <QHttpServer>
-#include <QTcpServer>
+#include <QPointer>
 
 #include <future>
 
@@ -25,12 +26,32 @@ std::optional<QString> match(const QString& pattern, const QUrl& url)
     return QUrl::fromPercentEncoding(actual.value(expected.indexOf("*")).toUtf8());
 }
 
-QHttpServerResponse dispatch(const Routes& routes, const QHttpServerRequest& request)
+/// A reply that the thread of `home` sends, if the connection is still open then.
+Reply later(QHttpServerResponder&& responder, QObject* home)
+{
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    return [held, socket = QPointer(held->socket()), home](QHttpServerResponse&& response) mutable {
+        // The one owner of the responder is the call, so that it ends on the thread of its connection.
+        auto send = [held = std::move(held), socket, answer = std::move(response)]() mutable {
+            if (socket)
+                answer.write(std::move(*held));
+        };
+        QMetaObject::invokeMethod(home, std::move(send), Qt::QueuedConnection);
+    };
+}
+
+/// The answer, unless the route gives it later.
+std::optional<QHttpServerResponse> answer(const Routes& routes, const QHttpServerRequest& request,
+                                          QHttpServerResponder& responder, QObject* home)
 try {
     for (const Route& route : routes) {
         if (const auto segment = match(route.path, request.url());
-            segment && route.method == request.method())
-            return route.answer(request, *segment);
+            segment && route.method == request.method()) {
+            if (!route.answerLater)
+                return route.answer(request, *segment);
+            route.answerLater(request, later(std::move(responder), home));
+            return std::nullopt;
+        }
     }
     return Status::NotFound;
 } catch (const std::exception& error) {
@@ -46,10 +67,12 @@ void serve(const QString& dataFolder, quint16 port, std::promise<quint16>& ready
         routes.insert(routes.end(), group.begin(), group.end());
 
     QHttpServer server;
-    server.route("/<arg>", [&routes](const QUrl& /*anyPath*/, const QHttpServerRequest& request) {
-        return dispatch(routes, request);
+    server.route("/<arg>", [&](const QUrl& /*anyPath*/, const QHttpServerRequest& request,
+                               QHttpServerResponder&& responder) {
+        if (const auto response = answer(routes, request, responder, &server))
+            response->write(std::move(responder));
     });
-    auto* listener = new QTcpServer(&server);
+    auto* listener = new WebListener(&server);
     listenOnLoopback(*listener, port);
     server.bind(listener);
 
