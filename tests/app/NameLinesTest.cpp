@@ -109,7 +109,8 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
         {"InviteSheet", "friend", [&](const QString& name) { return inPrivateRoom(name, "ROOM CODE : 2"); }},
         {"InviteSheet", "room code", [&](const QString& name) { return inPrivateRoom("Bo", name); }},
         {"RoomProfileSheet", "name", [&](const QString& name) { return inProfile(name, "$500", "Level 3"); }},
-        {"RoomProfileSheet", "balance", [&](const QString& name) { return inProfile("Bo", name, "Level 3"); }},
+        {"RoomProfileSheet", "balance",
+         [&](const QString& name) { return inProfile("Bo", name, "Level 3"); }},
         {"RoomProfileSheet", "level", [&](const QString& name) { return inProfile("Bo", "$500", name); }},
     };
     const QString broken = "Ada\nLovelace\n\nByron";

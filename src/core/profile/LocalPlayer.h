@@ -33,9 +33,6 @@ public:
     static constexpr int kNoAvatar = -1;
     static constexpr int kSocialPicture = -2;
 
-    /// The longest display name that the player can choose; a name taken from a social account is cut to it.
-    static constexpr int kLongestName = 12;
-
     static void LoadLocalPlayer();
 
     /// Does nothing before the load, so that a blank profile never replaces a stored one. What it stores

@@ -143,8 +143,7 @@ void CoreFaceBook::endLogin(bool loggedIn)
 
 void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
 {
-    const QString firstName =
-        ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
+    const ShownText firstName = result.values.value("name").toString().section(' ', 0, 0);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
         return;
     // A reply that comes after its account was left would name the next one.

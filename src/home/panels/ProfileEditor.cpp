@@ -10,11 +10,12 @@
 namespace {
 
 constexpr double kLoginSeconds = 5;
+/// The longest name that the player can type. An account's own name is kept as the account gives it.
+constexpr int kLongestName = 12;
 
 bool isValidName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= LocalPlayer::kLongestName &&
-           SharedExtensions::isAlphaNumeric(name);
+    return !name.isEmpty() && name.size() <= kLongestName && SharedExtensions::isAlphaNumeric(name);
 }
 
 int cellOf(int avatar)

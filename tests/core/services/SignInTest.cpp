@@ -112,11 +112,12 @@ TEST_F(SignIn, ALoginLinksTheProfileAndTakesTheFirstName)
     EXPECT_FALSE(P::isLoginscreen);
 }
 
-TEST_F(SignIn, AnAccountsNameIsCutToTheLengthThatAPlayerMayChooseAndAFriendsToWhatIsShown)
+TEST_F(SignIn, AnAccountsNameIsKeptAsItIsGivenUpToTheLengthThatIsShown)
 {
     logIn();
     platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Bartholomew-Alexander Smith"})");
-    EXPECT_EQ(P::_name, "Bartholomew-");
+    EXPECT_EQ(P::_name, "Bartholomew-Alexander");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "Bartholomew-Alexander");
 
     services.facebook.GetPrivateFriendData();
     const QString longName(3 * ShownText::kLongest, 'f');
@@ -125,13 +126,21 @@ TEST_F(SignIn, AnAccountsNameIsCutToTheLengthThatAPlayerMayChooseAndAFriendsToWh
     ASSERT_EQ(P::friends.size(), 1);
     EXPECT_EQ(P::friends[0].friendName, longName.left(ShownText::kLongest));
 
-    // The twelfth character would be half of one that takes two.
     services.facebook.LogoutFacebook();
     reply(kUpload, kAccepted);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     services.google.OnSignIn();
-    platform.fakeGoogle.finish(
-        GoogleUser{"9", "Abcdefghijk" + QString::fromUtf8("\xF0\x9F\x98\x80") + " Lee", ""});
-    EXPECT_EQ(P::_name, "Abcdefghijk");
+    platform.fakeGoogle.finish(GoogleUser{"9", "Katherine Johnson", ""});
+    EXPECT_EQ(P::_name, "Katherine Johnson");
+    answerNoRecord("usergmaillogin/9/9");
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo("usersession/8").last().body)["username"].toString(),
+              "Katherine Johnson");
+
+    // The last character within the bound would be half of one that takes two.
+    const QString longest(ShownText::kLongest - 1, 'k');
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"9", longest + QString::fromUtf8("\xF0\x9F\x98\x80") + "Lee", ""});
+    EXPECT_EQ(P::_name, longest);
 }
 
 TEST_F(SignIn, ARefusedOrFailedSignInChangesNothing)
