@@ -1,6 +1,7 @@
 #include "core/RewardLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/ProfileKeys.h"
+#include "core/services/AccountLookup.h"
 #include "core/startup/CoreServices.h"
 #include "core/startup/HomeSceneController.h"
 #include "support/GameTest.h"
@@ -58,13 +59,40 @@ struct SignIn : GameTest {
         frame();
     }
 
-    /// The server knows no record of the account, and accepts the upload that names it on the profile's,
-    /// and the one that brings the bonus there.
+    /// The server knows no record of the account, and accepts the upload that names it on the profile's
+    /// with the bonus.
     void answerNoRecord(const QString& lookup = kLookup, int status = 200)
     {
         reply(lookup, R"({"success": false})", status);
         reply("usersession/" + P::_serverID, kAccepted);
-        reply("usersession/" + P::_serverID, kAccepted);
+    }
+
+    /// The chips of the newest upload.
+    QString uploadedBalance() const
+    {
+        return QJsonDocument::fromJson(http.requestsTo("usersession/").last().body)["balance"].toString();
+    }
+
+    /// Ends the game with whatever was on its way, and starts it again on what the device holds.
+    void kill()
+    {
+        home.reset();
+        for (Component* service :
+             std::initializer_list<Component*>{&services.facebook, &services.google, &services.web})
+            service->stopAllRoutines();
+        for (const FakeHttp::Exchange& exchange : std::as_const(http.requests))
+            exchange.reply.complete({.error = "The game was killed"});
+        http.requests.clear();
+        platform.fakeSocial.requests.clear();
+        platform.fakeSettings.restart();
+        // Nothing in memory outlives the game.
+        P::_name.clear();
+        P::_balance = 0;
+        P::_fbIDonserve = false;
+        P::LoadLocalPlayer();
+        platform.fakeSocial.initialized = false;
+        services.facebook.InitFacebookSDK();
+        home.emplace();
     }
 
     /// The social id that each upload so far carried, by server id.
@@ -263,10 +291,60 @@ TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
     // A naming that reached the server unanswered leaves the record the profile's own: it is not restored
     // over newer chips, and its bonus is still paid, once.
     P::setBalance(20'000);
-    reply(kLookup, uploadedAccount({{"balance", "15000"}, {"id", 7}}));
+    const QByteArray ownRecord = uploadedAccount({{"balance", "15000"}, {"id", 7}});
+    reply(kUpload, kAccepted);
+    reply(kLookup, ownRecord);
+    EXPECT_EQ(P::balance(), 20'000);
+    EXPECT_EQ(uploadedBalance(), "120000") << "the record has the bonus first";
+    reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 120'000);
     EXPECT_EQ(dialog(), kBonusText);
     EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "True");
+    keeper.destroy();
+}
+
+TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothing)
+{
+    auto& keeper = spawn<HomeSceneController>();
+    run(1);
+    // What the server holds as the profile's record.
+    QString record;
+    const auto upload = [&](const QByteArray& answer, int status = 200) {
+        record = uploadedBalance();
+        reply(kUpload, answer, status);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> answerLookup;
+    } paths[] = {
+        {"no record", [&] { reply(kLookup, R"({"success": false})"); }},
+        {"a naming that reached the server unanswered",
+         [&] {
+             reply(kLookup, R"({"success": false})");
+             upload({}, 0);
+             const QByteArray ownRecord = uploadedAccount({{"id", 7}});
+             upload(kAccepted);
+             AccountLookup::askIfDue(keeper, true);
+             reply(kLookup, ownRecord);
+         }},
+    };
+    for (const auto& [name, answerLookup] : paths) {
+        SCOPED_TRACE(name);
+        P::_facebookID.clear();
+        P::setBalance(10'000);
+        logIn();
+        answerLookup();
+        upload(kAccepted);
+        EXPECT_EQ(dialog(), kBonusText);
+        answer("yes");
+        frame();
+
+        kill();
+        run(8);
+        EXPECT_EQ(P::balance(), 110'000);
+        EXPECT_EQ(record, "110000") << "another device would restore what the record has";
+        http.requests.clear();
+    }
     keeper.destroy();
 }
 
@@ -322,13 +400,12 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     frame();
     reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 110'000);
-    reply(kUpload, kAccepted);
 
     P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
-    EXPECT_EQ(http.requestsTo(kUpload).size(), 2) << "no upload names another account";
+    EXPECT_EQ(http.requestsTo(kUpload).size(), 1) << "no upload names another account";
     EXPECT_EQ(P::balance(), 110'000);
 }
 
@@ -393,7 +470,7 @@ TEST_F(SignIn, ALoginOfAnotherAccountLeavesTheHeldOneFirstAndNeverWritesOntoItsR
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     reply("usersession/8", kAccepted);
     answer("yes");
-    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777", "8:777"})) << "named, then with the bonus";
+    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777"}));
     EXPECT_EQ(P::balance(), 100'500);
     EXPECT_EQ(P::_name, "Carol") << "the new record is hers, under her name";
 }
