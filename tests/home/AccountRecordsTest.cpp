@@ -234,6 +234,8 @@ private:
 struct Device {
     StoredSettings::Entries saved;
     bool socialLoggedIn = false;
+    /// The account whose login the social kit has, whether or not it still holds it.
+    QString socialUser;
     QString googleUser;
 };
 
@@ -527,13 +529,14 @@ private:
     {
         see();
         P::SaveLocalPlayer();
-        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn,
+        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn, kitUser_,
                               platform.fakeGoogle.userId};
         kill();
         current_ = 1 - current_;
         const Device& next = devices_[current_];
         platform.fakeSettings.saved = next.saved;
         platform.fakeSocial.loggedIn = next.socialLoggedIn;
+        kitUser_ = next.socialUser;
         platform.fakeGoogle.userId = next.googleUser;
         startGame();
         see();
@@ -782,6 +785,7 @@ private:
     /// Gifts collected by a third device of their account, which the server alone sees.
     QMap<qint64, int> paidElsewhere_;
     qint64 lastGift_ = 0;
+    /// The account whose login the social kit of the device in hand has.
     QString kitUser_;
     int logoutsUnderWay_ = 0;
     int kills_ = 0;

@@ -154,7 +154,7 @@ void forgetTheProfile()
                        &P::_collectedtask4,    &P::_previoustask4complete, &P::_firstTime,
                        &P::_firstcouchcase,    &P::_mystrygiftcreted,      &P::onMystrySceneLoad,
                        &P::_isbuyer,           &P::_willnotRate,           &P::callIOSRatingScreen,
-                       &P::reviewCheck,        &P::isInitialized})
+                       &P::reviewCheck,        &P::isInitialized,          &P::_nameDue})
         *flag = false;
     P::_googleIDonserve = true;
     for (Chips* amount : {&P::_balance, &P::_botMoney, &P::_tournmentwin, &P::_tournmentstatValue,

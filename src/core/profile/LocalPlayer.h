@@ -95,6 +95,8 @@ public:
     static inline bool _fbIDonserve = false;
     /// The same for the Google account.
     static inline bool _googleIDonserve = true;
+    /// The social account's name was asked for and has not come: it is asked again until it does.
+    static inline bool _nameDue = false;
     static inline bool isLoginscreen = false;
     static inline int _avatarindex = 0;
 

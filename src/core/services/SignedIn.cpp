@@ -87,6 +87,7 @@ void forget(const Account& next)
         Platform::get().google->signOut();
     P::_facebookID.clear();
     P::_fbIDonserve = false;
+    P::_nameDue = false;
     P::_googleid.clear();
     P::_imageURL.clear();
     P::_googleIDonserve = true;

@@ -63,6 +63,8 @@ void ProfileEditor::SaveEditChanges(const QString& name)
         return;
     }
     LocalPlayer::_name = name;
+    // The player's choice stands over the account's name, should that come later.
+    LocalPlayer::_nameDue = false;
     LocalPlayer::_avatarindex = AvatarIndex;
     hide();
     emit saved();

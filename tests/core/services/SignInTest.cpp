@@ -26,6 +26,8 @@ constexpr auto kAccepted = R"({"message": "Done", "success": true})";
 struct SignIn : GameTest {
     FakeHttp& http = platform.fakeHttp;
     std::optional<ObservedHome> home{std::in_place};
+    /// The home screen's connection keeper, once a test has started it.
+    HomeSceneController* keeper = nullptr;
 
     SignIn()
     {
@@ -73,10 +75,13 @@ struct SignIn : GameTest {
         return QJsonDocument::fromJson(http.requestsTo("usersession/").last().body)["balance"].toString();
     }
 
-    /// Ends the game with whatever was on its way, and starts it again on what the device holds.
+    /// Ends the game with whatever was on its way, and starts it again on what the device holds. The kit
+    /// keeps its login.
     void kill()
     {
         home.reset();
+        if (keeper)
+            keeper->destroy();
         for (Component* service :
              std::initializer_list<Component*>{&services.facebook, &services.google, &services.web})
             service->stopAllRoutines();
@@ -87,12 +92,15 @@ struct SignIn : GameTest {
         platform.fakeSettings.restart();
         // Nothing in memory outlives the game.
         P::_name.clear();
+        P::_nameDue = false;
         P::_balance = 0;
         P::_fbIDonserve = false;
         P::LoadLocalPlayer();
         platform.fakeSocial.initialized = false;
         services.facebook.InitFacebookSDK();
         home.emplace();
+        if (keeper)
+            keeper = &spawn<HomeSceneController>();
     }
 
     /// The social id that each upload so far carried, by server id.
@@ -305,7 +313,7 @@ TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
 
 TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothing)
 {
-    auto& keeper = spawn<HomeSceneController>();
+    keeper = &spawn<HomeSceneController>();
     run(1);
     // What the server holds as the profile's record.
     QString record;
@@ -324,7 +332,7 @@ TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothin
              upload({}, 0);
              const QByteArray ownRecord = uploadedAccount({{"id", 7}});
              upload(kAccepted);
-             AccountLookup::askIfDue(keeper, true);
+             AccountLookup::askIfDue(*keeper, true);
              reply(kLookup, ownRecord);
          }},
     };
@@ -345,7 +353,22 @@ TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothin
         EXPECT_EQ(record, "110000") << "another device would restore what the record has";
         http.requests.clear();
     }
-    keeper.destroy();
+    keeper->destroy();
+}
+
+TEST_F(SignIn, TheAccountsNameComesAfterAKillThatCameFirst)
+{
+    keeper = &spawn<HomeSceneController>();
+    logIn();
+    kill();
+    run(1);
+    EXPECT_TRUE(P::isLoggedIn());
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Ann Marie Lee"})");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "Ann");
+    kill();
+    run(1);
+    EXPECT_FALSE(platform.fakeSocial.requests.contains("me?fields=id,name")) << "the name has come";
+    keeper->destroy();
 }
 
 TEST_F(SignIn, ANameThatArrivesAfterItsAccountWasLeftNamesNobody)
