@@ -141,10 +141,10 @@ struct Room2DScene : Component {
 void forgetTheProfile()
 {
     using P = LocalPlayer;
-    for (QString* text :
-         {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid, &P::_imageURL,
-          &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime, &P::_spinwheeltime, &P::_dailytasktime,
-          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious, &P::_paidgifts})
+    for (QString* text : {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid,
+                          &P::_imageURL, &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime,
+                          &P::_spinwheeltime, &P::_dailytasktime, &P::_playerstats, &P::_rewarddata,
+                          &P::_rewardsatus, &P::_rewardprevious, &P::_paidgifts, &P::_namedOnRecord})
         text->clear();
     for (bool* flag : {&P::_fbIDonserve,       &P::isLoginscreen,          &P::_sounds,
                        &P::_ismusicenabled,    &P::_notifications,         &P::_dailyroundtask2,

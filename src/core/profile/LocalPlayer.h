@@ -95,6 +95,9 @@ public:
     static inline bool _fbIDonserve = false;
     /// The same for the Google account.
     static inline bool _googleIDonserve = true;
+    /// The record on which an upload has named the social account before the server said which record is
+    /// the account's; empty when none has.
+    static inline QString _namedOnRecord;
     /// The social account's name was asked for and has not come: it is asked again until it does.
     static inline bool _nameDue = false;
     static inline bool isLoginscreen = false;

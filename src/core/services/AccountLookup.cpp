@@ -84,7 +84,7 @@ Routine nameOnRecord(SignedIn::Account account, bool& named)
         co_return;
     bool accepted = false;
     const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };
-    SignedIn::nameOnUploads(account);
+    SignedIn::nameOnUploads();
     co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded, SocialLinkBonus);
     while (!HomeLink::exists())
         co_await nextFrame();

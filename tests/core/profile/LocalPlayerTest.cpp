@@ -18,11 +18,11 @@ struct Profile : GameTest {
     }
 };
 
-TEST_F(Profile, IsStoredUnder70KeysInTheirOwnForms)
+TEST_F(Profile, IsStoredUnder71KeysInTheirOwnForms)
 {
     P::SaveLocalPlayer();
 
-    EXPECT_EQ(settings.saved.size(), 70);
+    EXPECT_EQ(settings.saved.size(), 71);
     const StoredSettings::Entries expected{
         {"_balance", "10000"},
         {"Money", "10000"},
@@ -33,6 +33,7 @@ TEST_F(Profile, IsStoredUnder70KeysInTheirOwnForms)
         {"_playeronserver", "False"},
         {"_googleonserver", "True"},
         {"_namedue", "False"},
+        {"_namedrecord", ""},
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
         {"_paidgifts", ""},

@@ -93,6 +93,7 @@ struct SignIn : GameTest {
         // Nothing in memory outlives the game.
         P::_name.clear();
         P::_nameDue = false;
+        P::_namedOnRecord.clear();
         P::_balance = 0;
         P::_fbIDonserve = false;
         P::LoadLocalPlayer();
@@ -277,17 +278,18 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
 
 TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
 {
-    auto& keeper = spawn<HomeSceneController>();
+    keeper = &spawn<HomeSceneController>();
     run(1);
     logIn();
     reply(kLookup, R"({"success": false})");
     ASSERT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "named at once, so that another device finds it";
 
     // Until the server has accepted it, no bonus, and the lookup stays due. The naming may have reached
-    // the server all the same, so no later upload unnames the record.
+    // the server all the same, so no later upload unnames the record, after a restart neither.
     reply(kUpload, "<html>Internal Server Error</html>", 500);
     EXPECT_EQ(P::balance(), 10'000);
     EXPECT_EQ(dialog(), "");
+    kill();
     start(services.web.UpdateUserSeesion());
     EXPECT_EQ(uploadedIds().last(), "7:555,556");
     reply(kUpload, kAccepted);
@@ -308,7 +310,7 @@ TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
     EXPECT_EQ(P::balance(), 120'000);
     EXPECT_EQ(dialog(), kBonusText);
     EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "True");
-    keeper.destroy();
+    keeper->destroy();
 }
 
 TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothing)
