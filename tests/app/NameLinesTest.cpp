@@ -102,6 +102,10 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
              properties.insert("roomName", name);
              return properties;
          }},
+        {"SettingsRow", "account",
+         [](const QString& name) {
+             return QVariantMap{{"width", 900}, {"detail", name}};
+         }},
         {"SeatTag", "figure",
          [](const QString& name) {
              return QVariantMap{{"text", name}};
