@@ -70,7 +70,7 @@ HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm(bool isJson)> nextH
     server_.listen(QHostAddress::LocalHost);
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            // A client goes with its socket, once it has hung up, so that a long run keeps only the open ones.
+            // A client goes with its socket once it has hung up, so that a long run keeps only open ones.
             std::erase_if(clients_, [](const std::unique_ptr<Client>& client) { return !client->socket; });
             Client& client = *clients_.emplace_back(std::make_unique<Client>());
             client.socket = socket;

@@ -221,8 +221,8 @@ TEST_F(DesktopHttpTest, TheGameTakesAReplyOfSixteenMebibytesAndRefusesOneLongerO
         SCOPED_TRACE(isTaken ? "at the bound" : "one byte past it");
         const QByteArray body = isTaken ? whole : whole + "x";
         const auto board = game.http().get(url("userleaderboard/9/7"));
-        serve("\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
-                                "\r\n\r\n" + body);
+        serve("\r\n\r\n",
+              "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         const HttpReply reply = replyTo(board);
         EXPECT_EQ(reply.isSuccess(), isTaken) << reply.error.toStdString();
         EXPECT_EQ(reply.body.size(), isTaken ? kBound : 0);
