@@ -50,7 +50,6 @@ public:
     bool receive(Chips amount) override;
     /// What the visit leaves if the game ends now, without a way out of the table.
     Chips balanceToStore() override;
-    const VisitAccount& visit() const { return visit_; }
 
     SeatNumber spotSeat() const override { return index_; }
     SeatNumber homeSeat() const override { return index_; }
