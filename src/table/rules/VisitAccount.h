@@ -15,15 +15,13 @@ class VisitAccount {
 public:
     /// Whether the seat holds the local player's chips.
     bool isSeated() const { return seated_; }
-    bool isClosed() const { return closed_; }
-    bool hasLeft() const { return left_; }
     /// Whether what happens at the seat reaches the profile.
     bool keepsProfile() const { return seated_ && !closed_; }
 
     /// What a game that ended now would still owe, whether or not the player has left.
     Chips owed(const SeatLedger& ledger) const { return keepsProfile() ? ledger.owed() : owedAtParting_; }
-    /// The balance that a game that ends now leaves. `shown` is the profile's, which is the seat's own
-    /// while the seat keeps it.
+    /// The balance that a game that ends now leaves. While the seat keeps the profile, its own balance
+    /// counts; once it no longer does, the one that the profile shows.
     Chips toStore(const SeatLedger& ledger, Chips shown) const
     {
         const Chips balance = keepsProfile() ? ledger.balance() : shown;
