@@ -43,4 +43,6 @@ private:
     void onQuit() override;
 
     static void OnRankingReady();
+
+    Linked linked_{this};
 };

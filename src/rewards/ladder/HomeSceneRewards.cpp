@@ -2,6 +2,7 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "platform/Log.h"
+#include "core/profile/LocalPlayer.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/ladder/GameRewards.h"
 

@@ -5,6 +5,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
 #include "engine/Random.h"
+#include "core/profile/LocalPlayer.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/prizes/TimedPrize.h"
 #include "rewards/prizes/WheelSteps.h"

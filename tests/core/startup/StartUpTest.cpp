@@ -43,6 +43,7 @@ TEST_F(StartUp, AQuitSavesTheLiveStatisticsToo)
 {
     struct Rewards : RewardLink {
         void SaveRewardData() override { LocalPlayer::_playerstats = "live"; }
+        Linked linked{this};
     } rewards;
     run(1);
     engine.quit();
