@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/HomeLink.h"
-#include "core/profile/ShownProfile.h"
 #include "core/feedback/Popup.h"
+#include "core/profile/ShownProfile.h"
 #include "home/lobbies/HomeSceneMultiplayerLobby.h"
 #include "home/lobbies/HomeScenePrivateRoom.h"
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"

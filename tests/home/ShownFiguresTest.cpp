@@ -30,11 +30,11 @@ struct Shown {
 
 void PrintTo(const Shown& shown, std::ostream* out)
 {
-    *out << qPrintable(QString("balances %1; names %2; picture %3; account '%4'; badge %5; rank '%6'")
-                           .arg(shown.balances.join(", "), shown.names.join(", "), shown.picture.join('/'),
-                                shown.account)
-                           .arg(shown.badge)
-                           .arg(shown.rank));
+    *out << qPrintable(
+        QString("balances %1; names %2; picture %3; account '%4'; badge %5; rank '%6'")
+            .arg(shown.balances.join(", "), shown.names.join(", "), shown.picture.join('/'), shown.account)
+            .arg(shown.badge)
+            .arg(shown.rank));
 }
 
 class ShownFigures : public GameTest {

@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void OnPlayerInfoClick(int rank);
     /// Asks again for a board that could not be read.
     Q_INVOKABLE void askAgain();
+
 private:
     /// The own row follows the profile while the panel is open: a login's name and chips may come after
     /// its board has loaded.

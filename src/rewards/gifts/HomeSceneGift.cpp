@@ -3,12 +3,12 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/web/CoreWebAPI.h"
 #include "core/web/NotConnected.h"
 #include "platform/Platform.h"
-#include "core/profile/LocalPlayer.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/gifts/GiftCourier.h"
 

@@ -63,8 +63,8 @@ public:
 public:
     explicit HomeSceneGift(Component* parent);
 
-    /// Keeps the profile's waiting gifts up to date until the player is found logged out. The home screen runs it, for
-    /// the badge is on the home screen's button and outlives this panel.
+    /// Keeps the profile's waiting gifts up to date until the player is found logged out. The home screen
+    /// runs it, for the badge is on the home screen's button and outlives this panel.
     Routine checkedAndsetGiftBling();
 
     void Display() override;

@@ -3,9 +3,9 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
-#include "core/profile/TAV_GameVar.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
+#include "core/profile/TAV_GameVar.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/tasks/DailyTaskSlot.h"
 #include "rewards/tasks/TaskDay.h"
@@ -130,4 +130,3 @@ void HomeSceneDailyTask::collect(int index)
     tasks.set(index, rowOf(index));
     emit paid(index);
 }
-
