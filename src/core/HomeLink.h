@@ -7,7 +7,7 @@
 #include <functional>
 
 /// What the layers below the home screen ask of it. The home screen derives from this class and is
-/// the link for as long as it exists; in every other scene these calls do nothing.
+/// the link while it is whole; in every other scene these calls do nothing.
 class HomeLink : public Link<HomeLink> {
 public:
     /// Refreshes the header from the profile, asking for its picture again, and runs the checks that follow a

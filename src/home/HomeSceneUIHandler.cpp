@@ -29,8 +29,6 @@ HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
     }
 }
 
-HomeSceneUIHandler::~HomeSceneUIHandler() = default;
-
 void HomeSceneUIHandler::onStart()
 {
     TAV_GameVar::isDataReceived = false;

@@ -64,7 +64,6 @@ public:
     static inline QPointer<HomeSceneUIHandler> Instance;
 
     explicit HomeSceneUIHandler(Component* parent);
-    ~HomeSceneUIHandler() override;
 
     /// Names are compared without regard to case.
     Q_INVOKABLE void OnUIButtonClick(const QString& buttonName);
