@@ -37,8 +37,8 @@ TEST(Link, AnImplementerAnswersOnlyWhileItIsWhole)
     }
     EXPECT_FALSE(Asked::exists());
     heard << "gone: " + Asked::get().who();
-    EXPECT_EQ(heard,
-              QStringList({"made: nobody", "whole: implementer", "taken apart: nobody", "gone: nobody"}));
+    EXPECT_EQ(heard.join(", ").toStdString(),
+              "made: nobody, whole: implementer, taken apart: nobody, gone: nobody");
 }
 
 } // namespace
