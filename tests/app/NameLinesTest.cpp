@@ -1,4 +1,4 @@
-#include "home/screen/ProfileCard.h"
+#include "core/profile/ShownProfile.h"
 #include "multiplayer/social/PrivateRoom.h"
 #include "multiplayer/social/RoomProfilePanel.h"
 #include "support/GameTest.h"
@@ -58,7 +58,7 @@ struct NameLines : GameTest {
 
 TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
 {
-    auto& card = spawn<ProfileCard>();
+    ShownProfile& player = *ShownProfile::instance;
     const QVariantMap room{{"width", 1600},
                            {"index", 0},
                            {"tableNo", "1"},
@@ -92,9 +92,9 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
              return QVariantMap{{"name", name}};
          }},
         {"ProfileButton", "name",
-         [&card](const QString& name) {
-             card.PlayerName = name;
-             return QVariantMap{{"card", QVariant::fromValue(&card)}};
+         [&player](const QString& name) {
+             player.name = name;
+             return QVariantMap{{"player", QVariant::fromValue(&player)}};
          }},
         {"RoomBarButton", "room",
          [&room](const QString& name) {

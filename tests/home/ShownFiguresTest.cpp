@@ -16,11 +16,13 @@ namespace {
 using SharedExtensions::ToBT;
 using SharedExtensions::ToKMBT;
 
-/// Each figure of the profile as every place of the home screen that shows it shows it.
+/// Each figure of the profile as the screens show it: in the one view state that every view binds to, and
+/// in the leaderboard's own row.
 struct Shown {
     QStringList balances;
     QStringList names;
-    QList<QStringList> pictures;
+    QStringList picture;
+    QString account;
     int badge = 0;
     QString rank;
     bool operator==(const Shown&) const = default;
@@ -28,13 +30,11 @@ struct Shown {
 
 void PrintTo(const Shown& shown, std::ostream* out)
 {
-    QStringList pictures;
-    for (const QStringList& picture : shown.pictures)
-        pictures << picture.join('/');
-    *out << qPrintable(QString("balances %1; names %2; pictures %3; badge %4; rank '%5'")
-                           .arg(shown.balances.join(", "), shown.names.join(", "), pictures.join(", "))
-                           .arg(shown.badge)
-                           .arg(shown.rank));
+    *out << qPrintable(
+        QString("balances %1; names %2; picture %3; account '%4'; badge %5; rank '%6'")
+            .arg(shown.balances.join(", "), shown.names.join(", "), shown.picture.join('/'), shown.account)
+            .arg(shown.badge)
+            .arg(shown.rank));
 }
 
 class ShownFigures : public GameTest {
@@ -49,38 +49,31 @@ protected:
         frame();
     }
 
-    /// What each place shows.
+    /// What is shown.
     Shown shown()
     {
         const RankElement own = home.RankPanel.ownRow.isEmpty() ? RankElement{} : home.RankPanel.ownRow.at(0);
-        const ProfileCard& header = home.header;
-        const ProfileCard& card = home.StatisticsPanel.card;
-        return {.balances = {header.PlayerBalance, card.PlayerBalance, home.GiftPanel.balanceamount,
-                             home.DailyTaskPanel.Balance, home.BounsPanel.BalanceText,
-                             home.StorePanel.balanceAmount, "$" + home.privateRoomPanel.BalanceText.get(),
-                             QString(own.playerbalance).replace("$ ", "$")},
-                .names = {header.PlayerName, card.PlayerName, own.playername,
-                          QString(home.SettingsPanel.accountText).remove("Signed in as ")},
-                .pictures = {{QString::number(header.avatar), header.socialId, header.pictureAddress},
-                             {QString::number(card.avatar), card.socialId, card.pictureAddress}},
-                .badge = home.GiftPanel.waitingCount,
+        const ShownProfile& profile = *home.profile;
+        return {.balances = {profile.balance, profile.shortBalance, QString(own.playerbalance).remove("$ ")},
+                .names = {profile.name, own.playername},
+                .picture = {QString::number(profile.avatar), profile.socialId, profile.pictureAddress},
+                .account = profile.account,
+                .badge = profile.waitingGifts,
                 .rank = own.playerrank};
     }
 
-    /// What each place ought to show: the profile, the gifts that wait for it, and the rank last read for
-    /// its record.
+    /// What ought to be shown: the profile, the gifts that wait for it, and the rank last read for its
+    /// record.
     Shown truth(int waiting, const QString& rank) const
     {
         const Chips balance = LocalPlayer::balance();
         const QString name = LocalPlayer::_name;
-        const QString bt = "$" + ToBT(balance);
-        const QString kmbt = "$" + ToKMBT(balance);
         const bool loggedIn = LocalPlayer::isLoggedIn();
-        const QStringList picture{QString::number(LocalPlayer::_avatarindex),
-                                  loggedIn ? LocalPlayer::_facebookID : QString(), QString()};
-        return {.balances = {bt, bt, bt, bt, bt, bt, kmbt, kmbt},
-                .names = {name, name, name, loggedIn ? name : "You are playing as a guest"},
-                .pictures = {picture, picture},
+        return {.balances = {"$" + ToBT(balance), ToKMBT(balance), ToKMBT(balance)},
+                .names = {name, name},
+                .picture = {QString::number(LocalPlayer::_avatarindex),
+                            loggedIn ? LocalPlayer::_facebookID : QString(), QString()},
+                .account = loggedIn ? "Signed in as " + name : "You are playing as a guest",
                 .badge = waiting,
                 .rank = rank};
     }
@@ -110,8 +103,8 @@ protected:
     HomeSceneUIHandler& home = spawn<HomeSceneUIHandler>();
 };
 
-// Each cause leaves every place that the home screen shows a figure in, panels that are open or not, with
-// the same value by the next frame, and that value is the profile's.
+// Each cause leaves every figure that the screens show, panels that are open or not, with the profile's
+// value by the next frame.
 TEST_F(ShownFigures, EveryPlaceShowsTheProfileAsItIsAfterEachChange)
 {
     struct Cause {
@@ -223,7 +216,7 @@ TEST_F(ShownFigures, ALogoutEmptiesTheBadgeAtOnceEvenWithACountOnItsWay)
     platform.fakeSocial.acceptLogin("77");
     frame();
     listGifts("77", {1, 2});
-    ASSERT_EQ(home.GiftPanel.waitingCount, 2);
+    ASSERT_EQ(home.profile->waitingGifts, 2);
     run(6.1);
     ASSERT_TRUE(isWaiting("sendgift/9/77"));
 
@@ -233,10 +226,10 @@ TEST_F(ShownFigures, ALogoutEmptiesTheBadgeAtOnceEvenWithACountOnItsWay)
     while (isWaiting("usersession/"))
         answer("usersession/", R"({"success":true})");
     ASSERT_FALSE(LocalPlayer::isLoggedIn());
-    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    EXPECT_EQ(home.profile->waitingGifts, 0);
     while (isWaiting("sendgift/9/77"))
         listGifts("77", {1, 2, 3});
-    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    EXPECT_EQ(home.profile->waitingGifts, 0);
     run(7);
     EXPECT_FALSE(isWaiting("sendgift/9/77")) << "the count of the account left is still asked for";
 }

@@ -51,7 +51,7 @@ void HomeSceneStatistics::DisplayStatistics()
     GetUnlockTablesNo();
     totals.updateWinRate();
 
-    card.refresh();
+    ShownProfile::askPictureAgain();
     TotalRoundsNo = ToKMBT(totals.TRoundNo);
     WinRate = QString::number(totals.Winrate) + '%';
     TotalBets = '$' + ToKMBT(totals.TBetAmt);

@@ -67,7 +67,6 @@ Chips GiftCourier::credit(const QString& giftId, const QString& amount)
     store(gifts);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::payAndStore(chips);
-    emit balanceChanged();
     return chips;
 }
 
@@ -212,7 +211,6 @@ Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
     credited_.remove(giftId);
     // An account left since took its chips to its record, where this device can no longer reach them.
     LocalPlayer::chargeAndStore(isHeldAccounts ? chips : 0);
-    emit balanceChanged();
     emit takenBack(giftId);
     HomeLink::get().updateUI();
     if (isHeldAccounts)
@@ -252,5 +250,4 @@ void GiftCourier::book(Chips change, int& dailyCount, int gifts)
         LocalPlayer::addToBalance(change);
         GameRewards::instance->SaveRewardData();
     }
-    emit balanceChanged();
 }

@@ -57,7 +57,6 @@ public:
     Routine settle(QString account, std::function<void(bool settled)> done);
 
 signals:
-    void balanceChanged();
     /// The chips of a gift paid here have been taken back, for another device of the account took it.
     void takenBack(const QString& giftId);
 

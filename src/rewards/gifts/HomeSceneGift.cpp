@@ -3,6 +3,7 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/web/CoreWebAPI.h"
@@ -41,7 +42,9 @@ bool isListReadFor(const QString& account, int readBefore)
 
 HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
 {
-    connect(GiftCourier::instance, &GiftCourier::balanceChanged, this, &HomeSceneGift::showBalance);
+    connect(profile, &ShownProfile::shown, this, &HomeSceneGift::showAmounts);
+    // Each home screen counts the waiting gifts afresh.
+    profile->waitingGifts = 0;
     connect(GiftCourier::instance, &GiftCourier::takenBack, this,
             [this](const QString& giftId) { paidDialogs_.take(giftId).close(); });
 }
@@ -54,10 +57,10 @@ Routine HomeSceneGift::checkedAndsetGiftBling()
         co_await GiftCourier::instance->fetchWaiting();
         // A failed ask keeps the last count, and an answer for an account no longer held counts for none.
         if (isListReadFor(account, readBefore))
-            waitingCount = TAV_GameVar::GiftRecievedNo;
+            profile->waitingGifts = TAV_GameVar::GiftRecievedNo;
         co_await seconds(kRefreshSeconds);
     }
-    waitingCount = 0;
+    profile->waitingGifts = 0;
 }
 
 void HomeSceneGift::Display()
@@ -66,7 +69,7 @@ void HomeSceneGift::Display()
     recievedGifts.clear();
     loadingGifts = true;
     giftsFailed = false;
-    showBalance();
+    showAmounts();
     show();
     requestFriends();
     stopAllRoutines();
@@ -164,9 +167,8 @@ void HomeSceneGift::OnSendButtonClickInRecieve(const QString& senderId, const QS
     page = Amounts;
 }
 
-void HomeSceneGift::showBalance()
+void HomeSceneGift::showAmounts()
 {
-    balanceamount = balanceLabel();
     QList<GiftAmountRow> rows;
     for (const int amount : kGiftAmounts)
         rows.append({amount, prizeLabel(amount), amount <= LocalPlayer::balance()});

@@ -163,6 +163,7 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
             P::_rewarddata = "stored";
             P::SaveLocalPlayer();
         }
+        Linked linked{this};
     };
 
     P::payAndStore(500);

@@ -75,6 +75,7 @@ TEST_F(WebApi, TheUploadHoldsTheWholeProfileWithTheLatestRewards)
 {
     struct Rewards : RewardLink {
         void SaveRewardData() override { LocalPlayer::_rewarddata = R"({"Bet":5})"; }
+        Linked linked{this};
     } rewards;
     EXPECT_EQ(requestOf(web.UpdateUserSeesion()), "nothing");
 

@@ -72,7 +72,7 @@ TEST_F(StatisticsTest, OnlyAShortPlainNameSavesTheChanges)
 
     editor.SaveEditChanges("Twelve123456");
     EXPECT_FALSE(editor.isActive());
-    EXPECT_EQ(panel.card.PlayerName.get(), "Twelve123456");
+    EXPECT_EQ(panel.profile->name.get(), "Twelve123456");
     EXPECT_EQ(LocalPlayer::_avatarindex, 3);
 }
 

@@ -169,7 +169,7 @@ TEST_F(GiftTest, AGiftPaysOnceWhateverBecomesOfItsConsumeEvenAfterARestart)
         restart();
         listGifts({chips(gift, "7000"), chips(99, "1")});
         EXPECT_EQ(shown->recievedGifts.count(), 1) << "gift " << gift;
-        EXPECT_EQ(shown->waitingCount, 0);
+        EXPECT_EQ(shown->profile->waitingGifts, 0);
         shown->OnGiftCollectButtonClick(id, "7000");
         EXPECT_EQ(LocalPlayer::balance(), 10'000 + 7'000 * gift) << "gift " << gift;
     }
@@ -288,7 +288,7 @@ TEST_F(GiftTest, AGiftCollectedWhileTheServerCannotBeReachedIsTakenBackOnceAnoth
         listAll({});
         frame();
         EXPECT_EQ(LocalPlayer::balance(), 10'000);
-        EXPECT_EQ(shown->balanceamount.get(), balanceLabel());
+        EXPECT_EQ(shown->profile->balance.get(), "$10000");
         EXPECT_TRUE(home->calls.contains("header"));
         EXPECT_EQ(dialog(), "") << "the dialog that told of the chips has gone with them";
         EXPECT_TRUE(toasts().join("|").contains("taken back")) << toasts().join("|").toStdString();
@@ -585,11 +585,11 @@ TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
     run(6);
     http.fail("sendgift");
     frame();
-    EXPECT_EQ(panel.waitingCount, 2);
+    EXPECT_EQ(panel.profile->waitingGifts, 2);
 
     LocalPlayer::setLoggedIn(false);
     run(6);
-    EXPECT_EQ(panel.waitingCount, 0);
+    EXPECT_EQ(panel.profile->waitingGifts, 0);
     EXPECT_FALSE(watch.isRunning());
 }
 
@@ -608,9 +608,9 @@ TEST_F(GiftTest, TheBadgeTakesNoCountForAnAccountNoLongerHeld)
             LocalPlayer::_facebookID = "33";
         else
             LocalPlayer::setLoggedIn(false);
-        panel.waitingCount = 0;
+        panel.profile->waitingGifts = 0;
         listGifts({{}, {}});
-        EXPECT_EQ(panel.waitingCount, 0);
+        EXPECT_EQ(panel.profile->waitingGifts, 0);
         run(6);
         EXPECT_FALSE(watch.isRunning());
     }

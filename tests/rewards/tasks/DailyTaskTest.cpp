@@ -83,7 +83,7 @@ TEST_F(DailyTaskTest, ATaskPaysOnceAndMidnightBringsTheNext)
     panel.onCollectButton(3);
     panel.onCollectButton(3);
     EXPECT_EQ(panel.badgeText.get(), "1/3");
-    EXPECT_EQ(panel.Balance.get(), "$11000");
+    EXPECT_EQ(panel.profile->balance.get(), "$11000");
     EXPECT_EQ(toasts(), QStringList({"This task is not yet completed", "You have recieved $1000Chips",
                                      "This task is not yet completed"}));
 
