@@ -11,8 +11,10 @@
 /// record or both, and its reply is the player's only while the profile still holds them: one that comes
 /// after they were left belongs to someone who is no longer here, and is dropped.
 ///
-/// - A reply that writes the profile (a lookup, a name, a list of gifts or of friends) needs the account.
-/// - A feedback conversation, and the id that a guest registration gives, need the record.
+/// - A reply that writes the profile (a lookup, a name, a list of gifts or of friends), and the uploads that
+///   leave an account, need the account.
+/// - A feedback conversation, the rank that the statistics show and the id that a guest registration gives
+///   need the record.
 /// - The weekly rank that the reward ladder reads needs both.
 class AskedFor {
 public:
@@ -29,8 +31,8 @@ public:
     /// The record that the request was asked for; empty when it was asked for an account alone.
     QString askedRecord() const { return record_.value_or(QString()); }
 
-    /// Awaits `answer` (a `Pending`, a `Result` or a routine's like), and gives what it gave only while
-    /// the profile still holds what the request was asked for.
+    /// Awaits `answer`, a `Pending` or a `Result`, and gives its answer only while the profile still holds
+    /// what the request was asked for: none otherwise.
     template <class Awaited>
     auto reply(Awaited answer) const;
 
@@ -44,9 +46,11 @@ private:
 namespace asked_for_detail {
 
 template <class T>
-struct IsOptional : std::false_type {};
+struct IsOptional : std::false_type {
+};
 template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsOptional<std::optional<T>> : std::true_type {
+};
 
 /// An answer that is given only while what it was asked for is held.
 template <class Awaited>

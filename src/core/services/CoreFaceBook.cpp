@@ -140,10 +140,11 @@ void CoreFaceBook::askNameIfDue()
 {
     if (!LocalPlayer::_nameDue || !isLinkedToKit())
         return;
-    kit().graphGet("me?fields=id,name", [self = QPointer(this), asked = AskedFor::account()](const SocialResult& result) {
-        if (self)
-            self->HandleNameResult(asked, result);
-    });
+    kit().graphGet("me?fields=id,name",
+                   [self = QPointer(this), asked = AskedFor::account()](const SocialResult& result) {
+                       if (self)
+                           self->HandleNameResult(asked, result);
+                   });
 }
 
 void CoreFaceBook::endLogin(bool loggedIn)

@@ -110,7 +110,8 @@ Routine CoreWebAPI::registerGuest() const
     platformLog("register user called");
     // Another registration, or a restored account, may have given the profile its id in the meantime.
     const AskedFor asked = AskedFor::record();
-    const std::optional<HttpReply> reply = co_await asked.reply(sendJson("POST", urls.usercreate, kGuestBody));
+    const std::optional<HttpReply> reply =
+        co_await asked.reply(sendJson("POST", urls.usercreate, kGuestBody));
     const auto account = reply ? successful<UserRegistrationHeader>(*reply) : std::nullopt;
     if (!account || account->payload.id <= 0)
         co_return;
@@ -124,7 +125,8 @@ Routine CoreWebAPI::registerGuest() const
     platformLog("user registered2" + id);
 }
 
-Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done, Chips unpaid, InTurn inTurn) const
+Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done, Chips unpaid,
+                                      InTurn inTurn) const
 {
     platformLog("updateuser session");
     if (inTurn) {
@@ -232,10 +234,10 @@ Result<QList<GiftsPayload>> CoreWebAPI::GetReceivedGifts(QString userID, GiftSie
     return {readReceivedGifts(std::move(userID), std::move(sieve), gifts), gifts};
 }
 
-Routine CoreWebAPI::readReceivedGifts(QString userID, GiftSieve sieve, Pending<QList<GiftsPayload>> gifts) const
+Routine CoreWebAPI::readReceivedGifts(QString userID, GiftSieve sieve,
+                                      Pending<QList<GiftsPayload>> gifts) const
 {
-    auto list =
-        successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
+    auto list = successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
     if (!list)
         co_return;
     platformLog("QList<GiftsPayload>result payload gift");

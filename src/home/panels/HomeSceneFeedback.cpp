@@ -41,7 +41,8 @@ Routine HomeSceneFeedback::GetChatMessage()
 {
     for (;;) {
         reading_ = true;
-        const std::optional<QList<FeedbackPayload>> chatlist = co_await CoreWebAPI::instance->FeedbackAllMessage();
+        const std::optional<QList<FeedbackPayload>> chatlist =
+            co_await CoreWebAPI::instance->FeedbackAllMessage();
         reading_ = false;
         if (!chatlist) {
             // What was shown stays, for it was true when it was read, and the failure is told at once, until

@@ -4,8 +4,8 @@
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/TAV_GameVar.h"
-#include "core/services/CoreFaceBook.h"
 #include "core/services/AskedFor.h"
+#include "core/services/CoreFaceBook.h"
 #include "core/web/NotConnected.h"
 #include "platform/Platform.h"
 #include "rewards/ChipTexts.h"
@@ -210,7 +210,8 @@ Routine HomeSceneGift::RecievedGiftDisplay()
     // The rows stay until the request ends, so the list does not blink; a failed one leaves them, for they
     // were true when they were read, and the list says that it could not be read.
     const AskedFor asked = AskedFor::account();
-    const std::optional<QList<GiftsPayload>> waiting = co_await asked.reply(GiftCourier::instance->fetchWaiting());
+    const std::optional<QList<GiftsPayload>> waiting =
+        co_await asked.reply(GiftCourier::instance->fetchWaiting());
     loadingGifts = false;
     if (!waiting || !LocalPlayer::isLoggedIn()) {
         giftsFailedText = NotConnected::text();
