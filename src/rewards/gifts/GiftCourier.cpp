@@ -104,9 +104,9 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
     return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId, settle));
 }
 
-Routine GiftCourier::fetchWaiting()
+Result<QList<GiftsPayload>> GiftCourier::fetchWaiting()
 {
-    co_await fetchListOf(LocalPlayer::_facebookID);
+    return fetchListOf(LocalPlayer::_facebookID);
 }
 
 Routine GiftCourier::settle(QString account, std::function<void(bool settled)> done)
@@ -126,14 +126,14 @@ Routine GiftCourier::settle(QString account, std::function<void(bool settled)> d
         done(paid().countOf(account) == 0);
 }
 
-Routine GiftCourier::fetchListOf(QString account)
+Result<QList<GiftsPayload>> GiftCourier::fetchListOf(const QString& account)
 {
     // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
     // were already paid when the list was asked for can be settled by it.
     const CoreWebAPI::GiftSieve sift = [this, atRequest = paid(), account](QList<GiftsPayload>& gifts) {
         sieve(atRequest, account, gifts);
     };
-    co_await CoreWebAPI::instance->GetReceivedGifts(account, sift);
+    return CoreWebAPI::instance->GetReceivedGifts(account, sift);
 }
 
 PaidGifts GiftCourier::paid()
