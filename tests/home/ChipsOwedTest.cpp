@@ -15,6 +15,7 @@
 #include "rewards/tasks/DailyTaskSlot.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
+#include "support/RoomRecords.h"
 #include "support/Rulebook.h"
 #include "support/TableScenes.h"
 
@@ -874,22 +875,11 @@ private:
             frame();
         };
         const QString me = LocalPlayer::_serverID;
-        const auto player = [](const QString& token, Chips balance) {
-            return ZoResponse::ServerPlayer{.server_id = token,
-                                            .token = token,
-                                            .balance = balance,
-                                            .fb_id = "fb" + token,
-                                            .name = token,
-                                            .level = 1};
-        };
-        ZoResponse::TableInfo info;
-        info.chips = {100, 500, 1000, 2000};
-        info.card = "2";
-        info.players = {player(me, LocalPlayer::balance()), player("A", 10'000)};
-        feed("table_info", info);
+        feed("table_info", roomTable({roomPlayer(me, LocalPlayer::balance()), roomPlayer("A", 10'000)}));
         feed(in3D ? "round_started" : "ROUND_STARTED", ZoResponse::ZoServerBaseResponse{});
         run(2);
-        feed(in3D ? "player_bet" : "BACCARAT_BET", ZoResponse::BaccaratBet{{}, player(me, 0), spot, stake});
+        feed(in3D ? "player_bet" : "BACCARAT_BET",
+             ZoResponse::BaccaratBet{{}, roomPlayer(me, 0), spot, stake});
         feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, kRoomDeals[deal]});
     }
 

@@ -5,6 +5,7 @@
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
+#include "support/RoomRecords.h"
 #include "support/Rulebook.h"
 #include "support/TableScenes.h"
 
@@ -122,16 +123,6 @@ private:
 
 constexpr auto kMe = "7";
 
-ZoResponse::ServerPlayer player(const QString& token, Chips balance)
-{
-    return {.server_id = token,
-            .token = token,
-            .balance = balance,
-            .fb_id = "fb" + token,
-            .name = token,
-            .level = 1};
-}
-
 /// One visit to a table, from the seat to the end of the game.
 class Visit {
 public:
@@ -167,7 +158,7 @@ public:
             stakes_[spot] = chips * chip;
             if (isRoom(table_)) {
                 game_.feed(table_ == Table::Room3D ? "player_bet" : "BACCARAT_BET",
-                           ZoResponse::BaccaratBet{{}, player(kMe, 0), spot, chips * chip});
+                           ZoResponse::BaccaratBet{{}, roomPlayer(kMe, 0), spot, chips * chip});
             } else {
                 for (int i = 0; i < chips; ++i)
                     tap_(spot);
@@ -367,10 +358,7 @@ private:
 
     ZoResponse::TableInfo tableInfo(Chips balance, const Rulebook::Stakes& open) const
     {
-        ZoResponse::TableInfo info;
-        info.chips = {100, 500, 1000, 2000};
-        info.card = "2";
-        info.players = {player(kMe, balance), player("A", 10'000)};
+        ZoResponse::TableInfo info = roomTable({roomPlayer(kMe, balance), roomPlayer("A", 10'000)});
         for (const auto& [spot, amount] : open.asKeyValueRange()) {
             info.bets_t << kMe;
             info.bets_l << spot;
