@@ -165,6 +165,13 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
          .clockWhenTaken = 3 * kDay,
          .startedIn = newYork,
          .prizeLate = 10 * kMinute},
+        // Stored without an offset, as the game once did, at a midnight that summer time skips: a clock that
+        // had not yet moved on shows it, and the task day drawn then is that date's.
+        {.name = "a stamp without an offset at the midnight summer time skips",
+         .takenIn = "America/Havana",
+         .takenAt = instant("2026-03-08T05:00:00Z"),
+         .startedIn = "America/Havana",
+         .stamp = "2026-03-08T00:00:00"},
         {.name = "a stamp of 2099",
          .takenIn = newYork,
          .takenAt = evening,

@@ -39,6 +39,8 @@ void forEachKey(const QString& guest, Visitor visit)
     // True when absent: a profile from before the key was added had its Google lookup answered at its
     // sign-in.
     visit("_googleonserver", P::_googleIDonserve, true);
+    visit("_namedrecord", P::_namedOnRecord, "");
+    visit("_namedue", P::_nameDue, false);
     visit("_sounds", P::_sounds, true);
     visit("_firstTime", P::_firstTime, true);
     visit("_notifications", P::_notifications, true);
