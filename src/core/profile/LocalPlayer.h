@@ -35,8 +35,9 @@ public:
 
     static void LoadLocalPlayer();
 
-    /// Does nothing before the load, so that a blank profile never replaces a stored one. What it stores
-    /// is then shown at once wherever the home screen shows it.
+    /// Does nothing before the load, so that a blank profile never replaces a stored one. The balance that
+    /// it stores is the one that the holder of the chips names, if one is set, while the profile goes on
+    /// showing its own. What it stores is then shown at once wherever the home screen shows it.
     static void SaveLocalPlayer();
 
     // No amount falls below 0, and no level below 1.

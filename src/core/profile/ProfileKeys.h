@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Chips.h"
 #include "platform/StoredSettings.h"
 
 #include <variant>
@@ -16,7 +17,9 @@ QMap<QString, Field> fields();
 /// Fills every stored field of LocalPlayer.
 void read(const StoredSettings& settings);
 
-/// The live profile as a save would store it.
+/// The live profile in its stored form, with the balance given in place of the one shown.
+StoredSettings::Entries entries(Chips balance);
+/// The same with the balance shown.
 StoredSettings::Entries entries();
 
 } // namespace ProfileKeys
