@@ -2,22 +2,13 @@
 #include "multiplayer/social/PrivateRoom.h"
 #include "multiplayer/social/RoomProfilePanel.h"
 #include "support/GameTest.h"
-#include "table2d/display/MultiplayerSceneUIHandler.h"
-#include "table2d/room/MultiplayerSceneManager.h"
+#include "support/TableScenes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
-
-/// A room, for the sheets that show its people.
-struct Room : Component {
-    using Component::Component;
-    MultiplayerSceneTable table{this};
-    MultiplayerSceneUIHandler presentation{this, table};
-    MultiplayerSceneManager manager{this, table, presentation};
-};
 
 /// The views made as the game makes them, without a window.
 struct NameLines : GameTest {
@@ -68,7 +59,7 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
                            {"full", false},
                            {"felt", QColor(Qt::darkGreen)},
                            {"rail", QColor(Qt::black)}};
-    const MultiplayerSceneManager& manager = spawn<Room>().manager;
+    const MultiplayerSceneManager& manager = spawn<Room2DScene>().manager;
     PrivateRoom& privateRoom = *manager.privateRoom;
     RoomProfilePanel& profile = *manager.profilePanel;
     const auto inPrivateRoom = [&privateRoom](const QString& friendName, const QString& code) {

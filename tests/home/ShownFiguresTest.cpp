@@ -111,90 +111,96 @@ TEST_F(ShownFigures, EveryPlaceShowsTheProfileAsItIsAfterEachChange)
         const char* name;
         std::function<void()> act;
         /// The gifts that wait, and the own rank, once it has acted.
-        int waiting;
+        int waiting = 0;
         QString rank;
     };
     const std::vector<Cause> causes{
-        {"a board that cannot be read",
-         [this] {
-             home.OnUIButtonClick("rank");
-             platform.fakeHttp.fail("userleaderboard/9/42");
-         },
-         0, ""},
-        {"a board that is read at the next tap",
-         [this] {
-             home.RankPanel.askAgain();
-             answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
-         },
-         0, "#7"},
-        {"a reward",
-         [this] {
-             services.adverts.ShowRewardedVideo();
-             services.standInSheet.accept({});
-             services.standInSheet.accept({});
-         },
-         0, "#7"},
-        {"a registration that answers late",
-         [this] {
-             LocalPlayer::_serverID.clear();
-             home.OnUIButtonClick("multiplayer");
-             run(0.1);
-             home.MultiplayerPanel.Hide();
-             answer("usercreate", R"({"success": true, "payload": {"id": 1033}})");
-         },
-         0, ""},
-        {"a login at home",
-         [this] {
-             home.OnUIButtonClick("fblogin");
-             platform.fakeSocial.acceptLogin("77");
-             frame();
-             platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
-             frame();
-         },
-         0, ""},
-        {"the restore of the account's record",
-         [this] {
-             start(services.web.UpdateUserSeesion());
-             QJsonObject account = QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
-             account["id"] = 99;
-             account["balance"] = "250000";
-             answer("userfblogin/9/77",
-                    QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
-         },
-         0, ""},
-        {"gifts that arrive",
-         [this] {
-             listGifts("77", {1, 2});
-         },
-         2, ""},
-        {"a collect",
-         [this] {
-             home.OnUIButtonClick("gift");
-             listGifts("77", {1, 2});
-             home.GiftPanel.OnGiftCollectButtonClick("1", "2500");
-             answer("giftpatch/1", R"({"success":true})");
-             run(0.5);
-             listGifts("77", {2});
-             listGifts("77", {2});
-         },
-         1, ""},
-        {"a send",
-         [this] {
-             home.GiftPanel.OnSendButtonClick("22", "Bo");
-             home.GiftPanel.OnGiftButtonClick(10'000);
-         },
-         1, ""},
-        {"a send that fails", [this] { platform.fakeHttp.fail("creategift"); }, 1, ""},
-        {"a logout",
-         [this] {
-             home.OnUIButtonClick("settings");
-             home.SettingsPanel.OnUIButtonClick("loginpopup");
-             run(0.1);
-             while (isWaiting("usersession/"))
-                 answer("usersession/", R"({"success":true})");
-             run(1);
-         },
-         0, ""},
+        {.name = "a board that cannot be read",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("rank");
+                 platform.fakeHttp.fail("userleaderboard/9/42");
+             }},
+        {.name = "a board that is read at the next tap",
+         .act =
+             [this] {
+                 home.RankPanel.askAgain();
+                 answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
+             },
+         .rank = "#7"},
+        {.name = "a reward",
+         .act =
+             [this] {
+                 services.adverts.ShowRewardedVideo();
+                 services.standInSheet.accept({});
+                 services.standInSheet.accept({});
+             },
+         .rank = "#7"},
+        {.name = "a registration that answers late",
+         .act =
+             [this] {
+                 LocalPlayer::_serverID.clear();
+                 home.OnUIButtonClick("multiplayer");
+                 run(0.1);
+                 home.MultiplayerPanel.Hide();
+                 answer("usercreate", R"({"success": true, "payload": {"id": 1033}})");
+             }},
+        {.name = "a login at home",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("fblogin");
+                 platform.fakeSocial.acceptLogin("77");
+                 frame();
+                 platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
+                 frame();
+             }},
+        {.name = "the restore of the account's record",
+         .act =
+             [this] {
+                 start(services.web.UpdateUserSeesion());
+                 QJsonObject account =
+                     QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
+                 account["id"] = 99;
+                 account["balance"] = "250000";
+                 answer("userfblogin/9/77",
+                        QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
+             }},
+        {.name = "gifts that arrive",
+         .act =
+             [this] {
+                 listGifts("77", {1, 2});
+             },
+         .waiting = 2},
+        {.name = "a collect",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("gift");
+                 listGifts("77", {1, 2});
+                 home.GiftPanel.OnGiftCollectButtonClick("1", "2500");
+                 answer("giftpatch/1", R"({"success":true})");
+                 run(0.5);
+                 listGifts("77", {2});
+                 listGifts("77", {2});
+             },
+         .waiting = 1},
+        {.name = "a send",
+         .act =
+             [this] {
+                 home.GiftPanel.OnSendButtonClick("22", "Bo");
+                 home.GiftPanel.OnGiftButtonClick(10'000);
+             },
+         .waiting = 1},
+        {.name = "a send that fails", .act = [this] { platform.fakeHttp.fail("creategift"); }, .waiting = 1},
+        {.name = "a logout",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("settings");
+                 home.SettingsPanel.OnUIButtonClick("loginpopup");
+                 run(0.1);
+                 while (isWaiting("usersession/"))
+                     answer("usersession/", R"({"success":true})");
+                 run(1);
+             }},
     };
 
     Shown before = shown();

@@ -181,29 +181,26 @@ TEST_F(GiftTest, AGiftThatAnotherDeviceOfTheAccountTookIsTakenBack)
     struct Case {
         const char* name;
         std::function<void(const QString& consume)> consumeEnds;
-        bool restarts;
+        bool restarts = false;
         QList<GiftsPayload> listed;
         qint64 balance;
     };
     const std::vector<Case> cases{
-        {"refused, then gone from the list",
-         [&](const QString& consume) { http.answer(consume, refused, 404); },
-         false,
-         {},
-         10'000},
-        {"refused, then gone after a restart",
-         [&](const QString& consume) { http.answer(consume, refused, 404); },
-         true,
-         {},
-         10'000},
+        {.name = "refused, then gone from the list",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .balance = 10'000},
+        {.name = "refused, then gone after a restart",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .restarts = true,
+         .balance = 10'000},
         // Its own request, whose answer was lost, may have taken it.
-        {"lost, then gone from the list",
-         [this](const QString& consume) { http.fail(consume); },
-         false,
-         {},
-         17'000},
-        {"refused, and still listed", [&](const QString& consume) { http.answer(consume, refused, 404); },
-         false, QList{chips(4, "7000")}, 17'000},
+        {.name = "lost, then gone from the list",
+         .consumeEnds = [this](const QString& consume) { http.fail(consume); },
+         .balance = 17'000},
+        {.name = "refused, and still listed",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .listed = QList{chips(4, "7000")},
+         .balance = 17'000},
     };
     for (int gift = 1; gift <= int(cases.size()); ++gift) {
         const Case& c = cases[gift - 1];
@@ -433,12 +430,22 @@ TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBe
         bool settled;
     };
     const std::vector<Case> cases{
-        {"taken", [this] { reply("giftpatch/1", kAccepted); }, std::nullopt, true},
-        {"refused, and gone from the list", [&] { reply("giftpatch/1", refused); }, QList<GiftsPayload>{},
-         true},
-        {"failed, and gone from the list", [this] { http.fail("giftpatch/1"); }, QList<GiftsPayload>{}, true},
-        {"refused, and still listed", [&] { reply("giftpatch/1", refused); }, QList{chips(1, "500")}, false},
-        {"failed, and the list failed", [this] { http.fail("giftpatch/1"); }, std::nullopt, false},
+        {.name = "taken", .consumeEnds = [this] { reply("giftpatch/1", kAccepted); }, .settled = true},
+        {.name = "refused, and gone from the list",
+         .consumeEnds = [&] { reply("giftpatch/1", refused); },
+         .list = QList<GiftsPayload>{},
+         .settled = true},
+        {.name = "failed, and gone from the list",
+         .consumeEnds = [this] { http.fail("giftpatch/1"); },
+         .list = QList<GiftsPayload>{},
+         .settled = true},
+        {.name = "refused, and still listed",
+         .consumeEnds = [&] { reply("giftpatch/1", refused); },
+         .list = QList{chips(1, "500")},
+         .settled = false},
+        {.name = "failed, and the list failed",
+         .consumeEnds = [this] { http.fail("giftpatch/1"); },
+         .settled = false},
     };
     for (const Case& c : cases) {
         LocalPlayer::_paidgifts = "44:9,11:1";

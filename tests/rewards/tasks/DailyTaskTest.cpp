@@ -60,8 +60,10 @@ TEST_F(DailyTaskTest, TheLastSlotClimbsOnlyAfterADayOnWhichItWasCompleted)
         int nextKey;
         bool stillCompleted;
     };
-    for (Case c :
-         {Case{9, false, 9, false}, {9, true, 10, false}, {17, true, 9, false}, {5, true, 9, true}}) {
+    for (Case c : {Case{.key = 9, .completed = false, .nextKey = 9, .stillCompleted = false},
+                   Case{.key = 9, .completed = true, .nextKey = 10, .stillCompleted = false},
+                   Case{.key = 17, .completed = true, .nextKey = 9, .stillCompleted = false},
+                   Case{.key = 5, .completed = true, .nextKey = 9, .stillCompleted = true}}) {
         EXPECT_EQ(Tasktoset(kClimbingSlot, c.key, c.completed), c.nextKey);
         EXPECT_EQ(c.key, c.nextKey);
         EXPECT_EQ(c.completed, c.stillCompleted);
