@@ -144,8 +144,10 @@ void TableSeat::credit(BetLine line)
 
 void TableSeat::payBeforeLeaving()
 {
+    const bool keptProfile = visit_.keepsProfile();
     part(VisitAccount::Parting::Leave);
-    if (visit_.keepsProfile())
+    // The last figure that this seat gives the profile.
+    if (keptProfile)
         LocalPlayer::storeWithRewards();
 }
 
