@@ -95,7 +95,8 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 
 void TableSeat::UpdateLevelProgress()
 {
-    if (!isLocalPlayer())
+    // A level and its bonus go together, to a profile that the seat still keeps.
+    if (!isLocalPlayer() || !visit_.keepsProfile())
         return;
     PlayerRecords::advanceLevel(settlement_.stakes, table_.chips(), rules_.levelPace, [this](Chips bonus) {
         ledger().addBonus(bonus);
