@@ -35,7 +35,7 @@ public:
         Vacate,
         /// From now on nothing at the seat reaches the profile or changes what is owed.
         Close,
-        /// The player leaves by a way out, which forfeits the felt and ends what the seat does to the profile.
+        /// The player leaves by a way out, which forfeits the felt: the seat no longer reaches the profile.
         Leave,
     };
 
