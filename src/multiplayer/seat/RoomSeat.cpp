@@ -147,7 +147,7 @@ bool RoomSeat::advanceTo(Step step)
 
 void RoomSeat::advanceLevel()
 {
-    if (advanceTo(Step::LevelAdvanced) && visit_.keepsProfile())
+    if (advanceTo(Step::LevelAdvanced))
         UpdateLevelProgress();
 }
 

@@ -95,7 +95,8 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 
 void TableSeat::UpdateLevelProgress()
 {
-    if (!isLocalPlayer())
+    // A level and its bonus go together, to a profile that the seat still keeps.
+    if (!isLocalPlayer() || !visit_.keepsProfile())
         return;
     PlayerRecords::advanceLevel(settlement_.stakes, table_.chips(), rules_.levelPace, [this](Chips bonus) {
         ledger().addBonus(bonus);
@@ -144,8 +145,10 @@ void TableSeat::credit(BetLine line)
 
 void TableSeat::payBeforeLeaving()
 {
+    const bool keptProfile = visit_.keepsProfile();
     part(VisitAccount::Parting::Leave);
-    if (visit_.keepsProfile())
+    // The last figure that this seat gives the profile.
+    if (keptProfile)
         LocalPlayer::storeWithRewards();
 }
 

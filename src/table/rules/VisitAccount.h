@@ -10,13 +10,14 @@
 /// While the seat holds the player's chips and its account is open, what happens there reaches the
 /// profile, and the visit owes what its ledger has on the felt. Once the seat gives the chips up, or a lost
 /// room closes the account, it owes what was on the felt at that moment, until that is handed over. A
-/// player who has left by a way out has forfeited the felt.
+/// player who has left by a way out has forfeited the felt, and what leaving stored is final: nothing that
+/// the table does after it, a payout, a server's figure or a round, reaches the profile.
 class VisitAccount {
 public:
     /// Whether the seat holds the local player's chips.
     bool isSeated() const { return seated_; }
     /// Whether what happens at the seat reaches the profile.
-    bool keepsProfile() const { return seated_ && !closed_; }
+    bool keepsProfile() const { return seated_ && !closed_ && !left_; }
 
     /// What a game that ended now would still owe, whether or not the player has left.
     Chips owed(const SeatLedger& ledger) const { return keepsProfile() ? ledger.owed() : owedAtParting_; }
@@ -34,22 +35,19 @@ public:
         Vacate,
         /// From now on nothing at the seat reaches the profile or changes what is owed.
         Close,
-        /// The player leaves by a way out, which forfeits the felt.
+        /// The player leaves by a way out, which forfeits the felt: the seat no longer reaches the profile.
         Leave,
     };
 
     void sit() { seated_ = true; }
     void part(Parting how, const SeatLedger& ledger)
     {
-        if (how == Parting::Leave) {
-            left_ = true;
-            return;
-        }
         owedAtParting_ = owed(ledger);
-        if (how == Parting::Vacate)
-            seated_ = false;
-        else
-            closed_ = true;
+        switch (how) {
+        case Parting::Vacate: seated_ = false; break;
+        case Parting::Close: closed_ = true; break;
+        case Parting::Leave: left_ = true; break;
+        }
     }
     /// Hands over what a closed account owed, once: later calls and later saves find nothing owed.
     Chips takeOwed() { return closed_ ? std::exchange(owedAtParting_, 0) : 0; }

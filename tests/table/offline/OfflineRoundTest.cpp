@@ -126,6 +126,36 @@ TEST_F(OfflineRoundTied, TheStoreButtonKeepsTheStakeThatATieHasLost)
     EXPECT_EQ(balance, 9'990);
 }
 
+TEST_F(OfflineRound, ALevelThatTheTableReachesAfterTheStoreButtonIsNotTheProfiles)
+{
+    // A first round, one stake short of a new level, tells when the table counts the level.
+    constexpr double kStep = 0.05;
+    const auto dealOneShort = [this] {
+        LocalPlayer::setLevelProgress(99.99F);
+        table.OnLineClicked("playerp");
+        manager.ON_DICE_ROLL();
+    };
+    const qint64 level = LocalPlayer::level();
+    dealOneShort();
+    int steps = 0;
+    for (; LocalPlayer::level() == level && steps < 400; ++steps)
+        engine.runFrame(kStep);
+    ASSERT_GT(LocalPlayer::level(), level);
+    ASSERT_TRUE(runUntil([&] { return table.canPlaceBets.get(); }));
+
+    // The player leaves just before the next one counts it.
+    dealOneShort();
+    for (int step = 1; step < steps; ++step)
+        engine.runFrame(kStep);
+    const qint64 atLeaving = LocalPlayer::level();
+    manager.GotoStore();
+    const Chips stored = platform.fakeSettings.savedText("_balance").toLongLong();
+    run(0.2);
+    EXPECT_EQ(engine.scenes().name(), "HomeScene");
+    EXPECT_EQ(LocalPlayer::level(), atLeaving);
+    EXPECT_EQ(LocalPlayer::balance(), stored);
+}
+
 TEST_F(OfflineRound, APauseSavesTheBotsChipsAsTheTableLeavesThem)
 {
     ASSERT_EQ(LocalPlayer::Money(), 9970);

@@ -20,7 +20,9 @@ TEST(VisitAccount, OwesWhatIsOnTheFeltUntilItPartsAndThenWhatWasThere)
         {.steps = {}, .keepsProfile = false, .owed = 0, .stored = 650},
         {.steps = {Sit}, .keepsProfile = true, .owed = 300, .stored = 1000},
         {.steps = {Sit, StakeMore}, .keepsProfile = true, .owed = 400, .stored = 1000},
-        {.steps = {Sit, Leave}, .keepsProfile = true, .owed = 300, .stored = 700},
+        // Leaving forfeits the felt, and what the profile then shows is final.
+        {.steps = {Sit, Leave}, .keepsProfile = false, .owed = 300, .stored = 650},
+        {.steps = {Sit, Leave, StakeMore}, .keepsProfile = false, .owed = 300, .stored = 650},
         {.steps = {Sit, Vacate, StakeMore}, .keepsProfile = false, .owed = 300, .stored = 950},
         {.steps = {Sit, Vacate, Sit, StakeMore}, .keepsProfile = true, .owed = 400, .stored = 1000},
         {.steps = {Sit, Close, StakeMore}, .keepsProfile = false, .owed = 300, .stored = 950},

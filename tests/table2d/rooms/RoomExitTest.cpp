@@ -8,6 +8,7 @@
 #include "table2d/rooms/ScriptedRoom.h"
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,40 @@ public:
     {
         return byRoom("Slow Connection. Switch to faster connection to enjoy the game",
                       "Slow Connection.Switch to faster connection to enjoy the game");
+    }
+
+    /// Plays a won round, whose server books 100 more than its payout and says so at once, to take effect
+    /// once the seat has been paid; the player takes the way out just before that, while the room is still
+    /// there to finish the payout. What leaving stored stays.
+    void leaveAsThePayoutEnds(const std::function<void()>& wayOut)
+    {
+        openTable();
+        constexpr double kStep = 0.05;
+        const auto winRound = [this] {
+            bet(kMe, "playerp", 500);
+            deal(kPlayerWins);
+            roundBalance(kMe, balanceOf(1) + 1'000 + 100);
+        };
+        // Such rounds tell how long the payout lasts; the first one's is longer by its new level.
+        int payoutSteps = 0;
+        for (int round = 0; round < 2; ++round) {
+            winRound();
+            for (payoutSteps = 0; seat(1).ledger().isBeingPaid() && payoutSteps < 2'000; ++payoutSteps)
+                engine.runFrame(kStep);
+            waitOutResult();
+            startRound();
+        }
+
+        winRound();
+        for (int step = 1; step < payoutSteps; ++step)
+            engine.runFrame(kStep);
+        ASSERT_TRUE(seat(1).ledger().isBeingPaid());
+        wayOut();
+        const Chips atLeaving = savedBalance();
+        EXPECT_EQ(LocalPlayer::balance(), atLeaving);
+        EXPECT_TRUE(isHome());
+        EXPECT_EQ(LocalPlayer::balance(), atLeaving);
+        EXPECT_EQ(savedBalance(), atLeaving);
     }
 
     /// The leave requests that have been sent.
@@ -393,6 +428,19 @@ TEST_P(LeavingARoom, TheStoreButtonCreditsNothing)
     EXPECT_TRUE(TAV_GameVar::LoadStore);
     EXPECT_THAT(leaves(), ElementsAre(byRoom("leave_room", "leave_room_terminate")));
     EXPECT_EQ(LocalPlayer::balance(), 9400);
+}
+
+TEST_P(LeavingARoom, TheStoreButtonKeepsWhatItStoredThoughThePayoutEndsAsTheRoomGoes)
+{
+    leaveAsThePayoutEnds([this] { manager->GotoStore(); });
+}
+
+TEST_P(LeavingARoom, TheExitKeepsWhatItStoredThoughThePayoutEndsAsTheRoomGoes)
+{
+    leaveAsThePayoutEnds([this] {
+        manager->goBack();
+        answer("yes");
+    });
 }
 
 TEST_P(LeavingARoom, APauseSavesBothRoomsAndReloadsThe2DRoom)
