@@ -438,7 +438,8 @@ TEST_F(HostileClients, AServerOutOfFilesTakesConnectionsOnceSomeAreFree)
     const auto idle = hold(cramped.restPort(), 300);
     const QString url = QString("http://127.0.0.1:%1/userleaderboard/9/1").arg(cramped.restPort());
     const auto board = http.get(url);
-    EXPECT_TRUE(QTest::qWaitFor([&board] { return board.isComplete(); }, 5'000)) << "a newcomer waits while the server is out of files";
+    EXPECT_TRUE(QTest::qWaitFor([&board] { return board.isComplete(); }, 5'000))
+        << "a newcomer waits while the server is out of files";
     EXPECT_TRUE(board.isComplete() && board.value().isSuccess());
 }
 
