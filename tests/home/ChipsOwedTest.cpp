@@ -144,8 +144,9 @@ void forgetTheProfile()
     for (QString* text :
          {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid, &P::_imageURL,
           &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime, &P::_spinwheeltime, &P::_dailytasktime,
-          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious, &P::_paidgifts})
+          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious})
         text->clear();
+    P::_paidgifts = {};
     for (bool* flag : {&P::_fbIDonserve,       &P::isLoginscreen,          &P::_sounds,
                        &P::_ismusicenabled,    &P::_notifications,         &P::_dailyroundtask2,
                        &P::_dailybetspottask3, &P::_dailybetunlocktask4,   &P::_task1completed,
