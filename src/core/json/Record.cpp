@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-QString ShownText::cut(QString text, qsizetype longest)
-{
-    if (text.size() <= longest)
-        return text;
-    text.truncate(longest);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
-}
-
 namespace records {
 
 namespace {
@@ -42,30 +32,21 @@ QByteArray utf8Of(QAnyStringView text)
     });
 }
 
-/// Builds the document as the library does, but stops at the first list or object nested deeper than any
-/// message or stored record goes. Each level costs the library a value, so text of nothing but brackets,
-/// as long as the socket allows, would otherwise cost more than a gigabyte.
-class ShallowDocument : public nlohmann::detail::json_sax_dom_parser<Input> {
-public:
-    static constexpr std::size_t kDeepestNesting = 32;
+/// Deeper than any message or stored record goes. Each level costs the library a value, so text of nothing
+/// but brackets, as long as the socket allows, would otherwise cost more than a gigabyte.
+constexpr int kDeepestNesting = 32;
 
-    explicit ShallowDocument(Input& document) : json_sax_dom_parser(document, /*allow_exceptions=*/false) {}
+/// Stops the parser at the first list or object nested deeper than `kDeepestNesting`, before it is built.
+struct TooDeep {};
 
-    bool start_object(std::size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
-    bool end_object() { return shallower() && json_sax_dom_parser::end_object(); }
-    bool start_array(std::size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
-    bool end_array() { return shallower() && json_sax_dom_parser::end_array(); }
-
-private:
-    bool deeper() { return ++depth_ <= kDeepestNesting; }
-    bool shallower()
-    {
-        --depth_;
-        return true;
-    }
-
-    std::size_t depth_ = 0;
-};
+bool keepUnlessTooDeep(int depth, Input::parse_event_t event, const Input& /*parsed*/)
+{
+    const bool opens =
+        event == Input::parse_event_t::object_start || event == Input::parse_event_t::array_start;
+    if (opens && depth >= kDeepestNesting)
+        throw TooDeep{};
+    return true;
+}
 
 } // namespace
 
@@ -83,9 +64,12 @@ bool parse(QAnyStringView text, const std::function<bool(const Input&)>& reader)
     // recurse.
     const QByteArray bytes = utf8Of(text);
     Input document;
-    ShallowDocument builder(document);
-    return Input::sax_parse(bytes.cbegin(), bytes.cend(), &builder) && !builder.is_errored() &&
-           reader(document);
+    try {
+        document = Input::parse(bytes.cbegin(), bytes.cend(), keepUnlessTooDeep, /*allow_exceptions=*/false);
+    } catch (const TooDeep&) {
+        return false;
+    }
+    return !document.is_discarded() && reader(document);
 }
 
 bool isObject(const Input& in)
@@ -147,6 +131,16 @@ bool readScalar(const Input& in, float& value)
     if (in.is_number())
         value = in.get<float>();
     return in.is_number();
+}
+
+bool readScalar(const Input& in, AnyList& /*value*/)
+{
+    return in.is_array();
+}
+
+bool isNull(const Input& in)
+{
+    return in.is_null();
 }
 
 QString print(const std::function<void(Output&)>& writer)
