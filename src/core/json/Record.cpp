@@ -32,21 +32,32 @@ QByteArray utf8Of(QAnyStringView text)
     });
 }
 
-/// Deeper than any message or stored record goes. Each level costs the library a value, so text of nothing
-/// but brackets, as long as the socket allows, would otherwise cost more than a gigabyte.
-constexpr int kDeepestNesting = 32;
+/// Builds the document as the library does, but stops at the first list or object nested deeper than any
+/// message or stored record goes. Each level costs the library a value, so text of nothing but brackets,
+/// as long as the socket allows, would otherwise cost more than a gigabyte. The library's parser callback
+/// sees the depth as well, but at each close it searches the enclosing list for values that it dropped, which
+/// makes a long list cost time in proportion to the square of its length.
+class ShallowDocument : public nlohmann::detail::json_sax_dom_parser<Input> {
+public:
+    static constexpr std::size_t kDeepestNesting = 32;
 
-/// Stops the parser at the first list or object nested deeper than `kDeepestNesting`, before it is built.
-struct TooDeep {};
+    explicit ShallowDocument(Input& document) : json_sax_dom_parser(document, /*allow_exceptions=*/false) {}
 
-bool keepUnlessTooDeep(int depth, Input::parse_event_t event, const Input& /*parsed*/)
-{
-    const bool opens =
-        event == Input::parse_event_t::object_start || event == Input::parse_event_t::array_start;
-    if (opens && depth >= kDeepestNesting)
-        throw TooDeep{};
-    return true;
-}
+    bool start_object(std::size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
+    bool end_object() { return shallower() && json_sax_dom_parser::end_object(); }
+    bool start_array(std::size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+    bool end_array() { return shallower() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool deeper() { return ++depth_ <= kDeepestNesting; }
+    bool shallower()
+    {
+        --depth_;
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+};
 
 } // namespace
 
@@ -64,12 +75,9 @@ bool parse(QAnyStringView text, const std::function<bool(const Input&)>& reader)
     // recurse.
     const QByteArray bytes = utf8Of(text);
     Input document;
-    try {
-        document = Input::parse(bytes.cbegin(), bytes.cend(), keepUnlessTooDeep, /*allow_exceptions=*/false);
-    } catch (const TooDeep&) {
-        return false;
-    }
-    return !document.is_discarded() && reader(document);
+    ShallowDocument builder(document);
+    return Input::sax_parse(bytes.cbegin(), bytes.cend(), &builder) && !builder.is_errored() &&
+           reader(document);
 }
 
 bool isObject(const Input& in)
