@@ -70,8 +70,11 @@ HostilePeer::HostilePeer(HarmSizes sizes, std::function<Harm(bool isJson)> nextH
     server_.listen(QHostAddress::LocalHost);
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            // A client goes with its socket once it has hung up, so that a long run keeps only open ones.
+            std::erase_if(clients_, [](const std::unique_ptr<Client>& client) { return !client->socket; });
             Client& client = *clients_.emplace_back(std::make_unique<Client>());
             client.socket = socket;
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, &client] {
                 client.buffer += client.socket->readAll();
                 read(client);
@@ -112,9 +115,9 @@ void HostilePeer::answer(Client& client, const QByteArray& good,
     }
     case Harm::Repeated: socket.write(wrap(good) + wrap(good)); break;
     case Harm::OutOfOrder:
-        held_ = [&client, bytes = wrap(good)] {
-            if (client.isAlive())
-                client.socket->write(bytes);
+        held_ = [socket = client.socket, bytes = wrap(good)] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                socket->write(bytes);
         };
         break;
     }
@@ -212,7 +215,8 @@ HostileSocket::HostileSocket(HarmSizes sizes, std::function<Harm(bool isJson)> n
 
 bool HostileSocket::hasClient() const
 {
-    return latest_ != nullptr && latest_->isAlive() && latest_->isGreeted;
+    // The client is gone once its socket is.
+    return latestSocket_ && latest_->isAlive() && latest_->isGreeted;
 }
 
 void HostileSocket::push(const QByteArray& message)
@@ -247,6 +251,7 @@ void HostileSocket::read(Client& client)
         client.buffer.remove(0, headEnd + 4);
         client.isGreeted = true;
         latest_ = &client;
+        latestSocket_ = client.socket;
     }
 
     // The game's frames are masked, and never over a few kilobytes.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
@@ -75,6 +76,7 @@ private:
     void pour(Client& client);
 
     std::function<Harm(bool isJson)> nextHarm_;
+    /// Those whose sockets are open, and perhaps a few that have just closed.
     std::vector<std::unique_ptr<Client>> clients_;
     /// After the clients, so that their sockets go first.
     QTcpServer server_;
@@ -118,4 +120,5 @@ private:
 
     std::function<QList<QByteArray>(const QByteArray&)> good_;
     Client* latest_ = nullptr;
+    QPointer<QTcpSocket> latestSocket_;
 };

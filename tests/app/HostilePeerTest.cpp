@@ -86,15 +86,19 @@ public:
             for (int harm = 0; harm < kHarms; ++harm)
                 left_.insert(random_.range(0, left_.size() + 1), static_cast<Harm>(harm));
         }
+        ++given_;
         return left_.takeLast();
     }
+
+    bool hasGivenEach() const { return given_ >= kHarms; }
 
 private:
     RandomSource random_;
     QList<Harm> left_;
+    int given_ = 0;
 };
 
-/// The game's own web client, led to the hostile server, which keeps each request to check on its end.
+/// The game's own web client, led to the hostile server, which keeps each request until its end is checked.
 class LedHttp : public Http {
 public:
     explicit LedHttp(quint16 port) : server_(QString("http://127.0.0.1:%1/").arg(port)) {}
@@ -261,7 +265,8 @@ protected:
         }
     }
 
-    /// Checks that no screen has waited longer than its limit, and no request either.
+    /// Checks that no screen has waited longer than its limit, and no request either, and lets go of the
+    /// requests that have ended.
     void expectNoLongWait()
     {
         for (const LedHttp::Wait& wait : led->waits) {
@@ -270,6 +275,7 @@ protected:
             EXPECT_TRUE(!wait.reply.isComplete() || wait.reply.value().body.size() <= kReplyBound)
                 << wait.url.toStdString();
         }
+        led->waits.removeIf([](const LedHttp::Wait& wait) { return wait.reply.isComplete(); });
         const auto* scene = engine.scenes().scene();
         struct Screen {
             const char* name;
@@ -331,8 +337,21 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
     // The run length counts messages, as in the other tests here, so that a long run of them all ends in
     // minutes: each step of a quarter second stands for a round of them.
     const int steps = std::max(1, LongRun::length(2 * kHarms * kMessagesInAStep) / kMessagesInAStep);
+    // However short the run, it goes on until every harm has met each kind of answer that the game reads
+    // itself, but not for ever. The social network's answers are few, and come to the game read.
+    const auto hasGivenEach = [this] {
+        return webHarms.hasGivenEach() && socketHarms.hasGivenEach() && bytesHarms.hasGivenEach();
+    };
+    const int mostSteps = steps + 10 * kHarms;
+    const auto judge = [&](const Played& played) {
+        mostGrowth = std::max(mostGrowth, played.mostBytes - startingBytes);
+        longestFrame = std::max(longestFrame, played.longestFrameMs);
+        EXPECT_LT(played.longestFrameMs, kLongestFrameMs);
+        EXPECT_LT(played.mostBytes - startingBytes, kMostGrowthBytes);
+        expectNoLongWait();
+    };
     Chips balance = LocalPlayer::balance();
-    for (int step = 0; step < steps && !HasFailure(); ++step) {
+    for (int step = 0; (step < steps || !hasGivenEach()) && step < mostSteps && !HasFailure(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         // A screen stays open for a few steps, so that its wait is seen to end.
         if (random->range(0, 3) == 0) {
@@ -356,23 +375,18 @@ TEST_F(HostilePeers, NeitherStallNorBreakTheGameNorMoveItsChips)
         socket->push(kToldUnasked[random->range(0, kToldUnasked.size())]);
 
         const Played played = play(250);
-        mostGrowth = std::max(mostGrowth, played.mostBytes - startingBytes);
-        longestFrame = std::max(longestFrame, played.longestFrameMs);
-
         ASSERT_EQ(engine.scenes().name(), "HomeScene");
         ASSERT_TRUE(HomeSceneUIHandler::Instance);
-        EXPECT_LT(played.longestFrameMs, kLongestFrameMs);
-        EXPECT_LT(played.mostBytes - startingBytes, kMostGrowthBytes);
-        expectNoLongWait();
+        judge(played);
         // Only the link bonus may be paid, once for each lookup made due.
         const Chips paid = LocalPlayer::balance() - balance;
         EXPECT_TRUE(paid == 0 || paid == kLinkBonus) << paid;
         balance = LocalPlayer::balance();
     }
-    // What was asked last has its time to end, too.
+    EXPECT_TRUE(HasFailure() || hasGivenEach()) << "some harm never came in " << mostSteps << " steps";
+    // What was asked last has its time to end, and is held to the same bounds.
     answerSocial();
-    play(kScreenPatienceMs);
-    expectNoLongWait();
+    judge(play(kScreenPatienceMs));
     RecordProperty("most growth in MiB", static_cast<int>(mostGrowth >> 20));
     RecordProperty("longest frame in ms", static_cast<int>(longestFrame));
     for (int harm = 0; harm < kHarms; ++harm) {

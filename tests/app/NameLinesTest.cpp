@@ -1,11 +1,23 @@
 #include "home/screen/ProfileCard.h"
+#include "multiplayer/social/PrivateRoom.h"
+#include "multiplayer/social/RoomProfilePanel.h"
 #include "support/GameTest.h"
+#include "table2d/display/MultiplayerSceneUIHandler.h"
+#include "table2d/room/MultiplayerSceneManager.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
+
+/// A room, for the sheets that show its people.
+struct Room : Component {
+    using Component::Component;
+    MultiplayerSceneTable table{this};
+    MultiplayerSceneUIHandler presentation{this, table};
+    MultiplayerSceneManager manager{this, table, presentation};
+};
 
 /// The views made as the game makes them, without a window.
 struct NameLines : GameTest {
@@ -56,29 +68,58 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
                            {"full", false},
                            {"felt", QColor(Qt::darkGreen)},
                            {"rail", QColor(Qt::black)}};
+    const MultiplayerSceneManager& manager = spawn<Room>().manager;
+    PrivateRoom& privateRoom = *manager.privateRoom;
+    RoomProfilePanel& profile = *manager.profilePanel;
+    const auto inPrivateRoom = [&privateRoom](const QString& friendName, const QString& code) {
+        privateRoom.friends.assign({FriendEntry{.friendName = friendName, .friendFacebookID = "2"}});
+        privateRoom.RoomCodeText = code;
+        return QVariantMap{{"room", QVariant::fromValue(&privateRoom)}};
+    };
+    const auto inProfile = [&profile](const QString& name, const QString& balance, const QString& level) {
+        profile.OtherPlayerName = name;
+        profile.OtherPlayerBalance = balance;
+        profile.OtherPlayerlevel = level;
+        return QVariantMap{{"panel", QVariant::fromValue(&profile)}};
+    };
     const struct {
         const char* type;
+        const char* shows;
         std::function<QVariantMap(const QString&)> named;
     } views[] = {
-        {"PlayerPlate",
+        {"PlayerPlate", "name",
          [](const QString& name) {
              return QVariantMap{{"name", name}};
          }},
-        {"ProfileButton",
+        {"ProfileButton", "name",
          [&card](const QString& name) {
              card.PlayerName = name;
              return QVariantMap{{"card", QVariant::fromValue(&card)}};
          }},
-        {"RoomBarButton",
+        {"RoomBarButton", "room",
          [&room](const QString& name) {
              QVariantMap properties = room;
              properties.insert("roomName", name);
              return properties;
          }},
+        {"SettingsRow", "account",
+         [](const QString& name) {
+             return QVariantMap{{"width", 900}, {"detail", name}};
+         }},
+        {"SeatTag", "figure",
+         [](const QString& name) {
+             return QVariantMap{{"text", name}};
+         }},
+        {"InviteSheet", "friend", [&](const QString& name) { return inPrivateRoom(name, "ROOM CODE : 2"); }},
+        {"InviteSheet", "room code", [&](const QString& name) { return inPrivateRoom("Bo", name); }},
+        {"RoomProfileSheet", "name", [&](const QString& name) { return inProfile(name, "$500", "Level 3"); }},
+        {"RoomProfileSheet", "balance",
+         [&](const QString& name) { return inProfile("Bo", name, "Level 3"); }},
+        {"RoomProfileSheet", "level", [&](const QString& name) { return inProfile("Bo", "$500", name); }},
     };
     const QString broken = "Ada\nLovelace\n\nByron";
     for (const auto& view : views) {
-        SCOPED_TRACE(view.type);
+        SCOPED_TRACE(std::string(view.type) + " " + view.shows);
         const auto [lines, height] = shown(view.type, view.named(broken), broken);
         EXPECT_EQ(lines, 1);
         EXPECT_EQ(height, shown(view.type, view.named("Ada"), "Ada").second);

@@ -235,6 +235,8 @@ private:
 struct Device {
     StoredSettings::Entries saved;
     bool socialLoggedIn = false;
+    /// The account whose login the social kit has, whether or not it still holds it.
+    QString socialUser;
     QString googleUser;
 };
 
@@ -293,6 +295,7 @@ protected:
         case 11: answerNames(true); break;
         case 12: collectGifts(true); break;
         case 13: leaveWhileTheNameComes(); break;
+        case 14: logInWhileAnUploadIsOnItsWay(); break;
         default: break;
         }
         serve(0.7);
@@ -495,6 +498,34 @@ private:
         }
     }
 
+    /// A guest logs in to an account that has no record yet while an upload is on its way, and the server
+    /// acts on the requests then on their way in the reverse order of their sending.
+    void logInWhileAnUploadIsOnItsWay()
+    {
+        if (P::isLoggedIn() || SignedIn::held().provider != SignedIn::Account::None || P::_serverID.isEmpty())
+            return;
+        start(services.web.UpdateUserSeesion());
+        logInSocial(QString::number(++newcomers_));
+        noteNewRequests();
+        QList<Request> lookups;
+        QList<Request> others;
+        for (const Request& request : std::as_const(pending_))
+            (request.exchange.url.contains("login/9/") ? lookups : others).append(request);
+        pending_ = others;
+        for (const Request& lookup : std::as_const(lookups))
+            end(lookup, Ending::Accepted);
+        for (int frames = 0; frames < 5; ++frames) {
+            frame();
+            noteNewRequests();
+        }
+        const QList<Request> onTheirWay = std::exchange(pending_, {});
+        for (auto request = onTheirWay.crbegin(); request != onTheirWay.crend(); ++request)
+            end(*request, Ending::Accepted);
+        frame();
+        noteNewRequests();
+        see();
+    }
+
     /// The player taps a room while the account's lookup is on its way, which answers before the join
     /// does, and the game is put away.
     void joinARoomWhileTheLookupAnswers()
@@ -556,13 +587,14 @@ private:
     {
         see();
         P::SaveLocalPlayer();
-        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn,
+        devices_[current_] = {platform.fakeSettings.saved, platform.fakeSocial.loggedIn, kitUser_,
                               platform.fakeGoogle.userId};
         kill();
         current_ = 1 - current_;
         const Device& next = devices_[current_];
         platform.fakeSettings.saved = next.saved;
         platform.fakeSocial.loggedIn = next.socialLoggedIn;
+        kitUser_ = next.socialUser;
         platform.fakeGoogle.userId = next.googleUser;
         startGame();
         see();
@@ -751,6 +783,11 @@ private:
         if (!restored && device.balance > P::balance())
             takeBack(device, device.balance - P::balance());
         EXPECT_EQ(P::balance(), device.balance) << "device " << current_;
+        // The bonus is paid once the server has named the account's record, which it then keeps.
+        for (const QString& account : bonuses_.keys()) {
+            if (account.startsWith("social") && !server_.recordOf(account))
+                ADD_FAILURE() << account.toStdString() << " is paid the link bonus and has no record";
+        }
         device.balance = P::balance();
         // Chips count for an account only once it has a record; a naming that never reached the server
         // leaves them a guest's.
@@ -816,10 +853,13 @@ private:
     /// Gifts collected by a third device of their account, which the server alone sees.
     QMap<qint64, int> paidElsewhere_;
     qint64 lastGift_ = 0;
+    /// The account whose login the social kit of the device in hand has.
     QString kitUser_;
     int logoutsUnderWay_ = 0;
     int kills_ = 0;
     int restores_ = 0;
+    /// The accounts that first log in while an upload is on its way, each one new.
+    int newcomers_ = 20;
 };
 
 TEST_F(AccountRecords, NoRecordEverServesTwoAccountsAndEachKeepsTheChipsItWasLastSeenWith)

@@ -144,7 +144,7 @@ void forgetTheProfile()
     for (QString* text :
          {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid, &P::_imageURL,
           &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime, &P::_spinwheeltime, &P::_dailytasktime,
-          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious})
+          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious, &P::_namedOnRecord})
         text->clear();
     P::_paidgifts = {};
     for (bool* flag : {&P::_fbIDonserve,       &P::isLoginscreen,          &P::_sounds,
@@ -155,7 +155,7 @@ void forgetTheProfile()
                        &P::_collectedtask4,    &P::_previoustask4complete, &P::_firstTime,
                        &P::_firstcouchcase,    &P::_mystrygiftcreted,      &P::onMystrySceneLoad,
                        &P::_isbuyer,           &P::_willnotRate,           &P::callIOSRatingScreen,
-                       &P::reviewCheck,        &P::isInitialized})
+                       &P::reviewCheck,        &P::isInitialized,          &P::_nameDue})
         *flag = false;
     P::_googleIDonserve = true;
     for (Chips* amount : {&P::_balance, &P::_botMoney, &P::_tournmentwin, &P::_tournmentstatValue,

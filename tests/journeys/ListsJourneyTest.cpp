@@ -46,9 +46,10 @@ TEST(ListsJourney, AConversationThatCannotBeRefreshedSaysSoOverItsRows)
     game.reachHome();
     game.play("tap feedback\n until 60 No messages yet\n type The tables look lovely\n tap feedback\n"
               "until 60 : The tables look lovely");
+    // The network is on, so the game knows it is the server that could not be had.
     server.kill();
-    game.play(
-        "until 60 You are not connected to Internet\n until 1 : The tables look lovely\n await 1 askagain");
+    game.play("until 60 You are not connected to server,Please try again after few seconds\n"
+              " until 1 : The tables look lovely\n await 1 askagain");
 }
 
 } // namespace

@@ -105,6 +105,10 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
         {"just after midnight, the clock back a day", newYork, afterMidnight, 0, newYork, -kDay, nullptr,
          10 * kMinute, kDay},
         {"forward three days and back", newYork, evening, 3 * kDay, newYork, 0, nullptr, 10 * kMinute, 0},
+        // Stored without an offset, as the game once did, at a midnight that summer time skips: a clock that
+        // had not yet moved on shows it, and the task day drawn then is that date's.
+        {"a stamp without an offset at the midnight summer time skips", "America/Havana",
+         instant("2026-03-08T05:00:00Z"), 0, "America/Havana", 0, "2026-03-08T00:00:00", 0, 0},
         {"a stamp of 2099", newYork, evening, 0, newYork, 0, "2099-03-02T18:00:00", 10 * kMinute, 0},
         {"a stamp of 9999", newYork, evening, 0, newYork, 0, "9999-12-31T23:59:59", 10 * kMinute, 0},
         {"a stamp that cannot be read", newYork, evening, 0, newYork, 0, "31.02.2026", 0, 0, true},

@@ -32,6 +32,7 @@ RowCard {
         Label {
             width: parent.width
             color: Theme.muted
+            maximumLineCount: 1
             size: 24
             text: row.detail
         }

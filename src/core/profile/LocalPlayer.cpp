@@ -51,14 +51,10 @@ void LocalPlayer::SaveLocalPlayer()
 {
     if (!isInitialized)
         return;
-    // Whatever ends the game next, a kill included, it leaves the balance of its holder's choosing.
-    const Chips shown = _balance;
-    if (holder_)
-        setBalance(holder_->balanceToStore());
-    const StoredSettings::Entries entries = ProfileKeys::entries();
-    _balance = shown;
+    // Whatever ends the game next, a kill included, it leaves the balance of its holder's choosing. The
+    // profile goes on showing its own.
     StoredSettings& settings = *Platform::get().settings;
-    settings.setAll(entries);
+    settings.setAll(ProfileKeys::entries(holder_ ? holder_->balanceToStore() : _balance));
     settings.save();
     // Whatever has changed is stored, and so it is shown: the header never lags behind a payment, a
     // gift, a registration or a login.

@@ -34,13 +34,11 @@ public:
     static constexpr int kNoAvatar = -1;
     static constexpr int kSocialPicture = -2;
 
-    /// The longest display name that the player can choose; a name taken from a social account is cut to it.
-    static constexpr int kLongestName = 12;
-
     static void LoadLocalPlayer();
 
-    /// Does nothing before the load, so that a blank profile never replaces a stored one. What it stores
-    /// is then shown at once wherever the home screen shows it.
+    /// Does nothing before the load, so that a blank profile never replaces a stored one. The balance that
+    /// it stores is the one that the holder of the chips names, if one is set, while the profile goes on
+    /// showing its own. What it stores is then shown at once wherever the home screen shows it.
     static void SaveLocalPlayer();
 
     // No amount falls below 0, and no level below 1.
@@ -102,6 +100,11 @@ public:
     static inline bool _fbIDonserve = false;
     /// The same for the Google account.
     static inline bool _googleIDonserve = true;
+    /// The record on which an upload has named the social account before the server said which record is
+    /// the account's; empty when none has.
+    static inline QString _namedOnRecord;
+    /// The social account's name was asked for and has not come: it is asked again until it does.
+    static inline bool _nameDue = false;
     static inline bool isLoginscreen = false;
     static inline int _avatarindex = 0;
 

@@ -6,15 +6,17 @@
 #include "engine/GameTime.h"
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
 
 constexpr qint64 kHalfDay = 12LL * 60 * 60;
 
-/// Visits every stored field with its key and its default. The field's type decides the stored form.
+/// Visits every stored field with its key and its default, the balance as the one given. The field's
+/// type decides the stored form.
 template <typename Visitor>
-void forEachKey(const QString& guest, Visitor visit)
+void forEachKey(const QString& guest, Chips& balance, Visitor visit)
 {
     using P = LocalPlayer;
     const QDateTime now = GameTime::now();
@@ -29,7 +31,7 @@ void forEachKey(const QString& guest, Visitor visit)
     visit("_ImageURl", P::_imageURL, "");
     visit("_fbLoginState", P::_fbLoginState, "False");
     visit("_level", P::_level, 1);
-    visit("_balance", P::_balance, 10'000);
+    visit("_balance", balance, 10'000);
     visit("Money", P::_botMoney, 10'000);
     visit("_tournmentwin", P::_tournmentwin, 0);
     visit("_tournmentstatValue", P::_tournmentstatValue, 0);
@@ -39,6 +41,8 @@ void forEachKey(const QString& guest, Visitor visit)
     // True when absent: a profile from before the key was added had its Google lookup answered at its
     // sign-in.
     visit("_googleonserver", P::_googleIDonserve, true);
+    visit("_namedrecord", P::_namedOnRecord, "");
+    visit("_namedue", P::_nameDue, false);
     visit("_sounds", P::_sounds, true);
     visit("_firstTime", P::_firstTime, true);
     visit("_notifications", P::_notifications, true);
@@ -141,14 +145,22 @@ StoredSettings::Entries::mapped_type storedForm(const T& field)
 
 void ProfileKeys::read(const StoredSettings& settings)
 {
-    forEachKey("Guest" + QString::number(Random::range(1000, 10'000)), Reader{settings});
+    forEachKey("Guest" + QString::number(Random::range(1000, 10'000)), LocalPlayer::_balance,
+               Reader{settings});
+}
+
+StoredSettings::Entries ProfileKeys::entries(Chips balance)
+{
+    StoredSettings::Entries entries;
+    // As the balance's setter would have it.
+    Chips stored = std::max<Chips>(balance, 0);
+    forEachKey({}, stored,
+               [&](const char* key, const auto& field, const auto&) { entries[key] = storedForm(field); });
+    entries["_firstTime"] = StoredText::write(false);
+    return entries;
 }
 
 StoredSettings::Entries ProfileKeys::entries()
 {
-    StoredSettings::Entries entries;
-    forEachKey({},
-               [&](const char* key, const auto& field, const auto&) { entries[key] = storedForm(field); });
-    entries["_firstTime"] = StoredText::write(false);
-    return entries;
+    return entries(LocalPlayer::balance());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Chips.h"
 #include "platform/StoredSettings.h"
 
 /// The stored form of the profile: its keys, their text forms and their defaults.
@@ -8,7 +9,9 @@ namespace ProfileKeys {
 /// Fills every stored field of LocalPlayer.
 void read(const StoredSettings& settings);
 
-/// The live profile as a save would store it.
+/// The live profile in its stored form, with the balance given in place of the one shown.
+StoredSettings::Entries entries(Chips balance);
+/// The same with the balance shown.
 StoredSettings::Entries entries();
 
 } // namespace ProfileKeys

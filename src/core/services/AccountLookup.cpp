@@ -60,13 +60,17 @@ void announceRestore(const Provider& provider, const QString& replyText)
 void payLinkBonus(const Provider& provider)
 {
     // Stored at once with the mark that the lookup was answered, so that no later start pays it again.
+    if (provider.onServer)
+        *provider.onServer = true;
     LocalPlayer::payAndStore(SocialLinkBonus);
     GeneralFX::instance->ShowDialog(provider.bonusText, true, {});
     HomeLink::get().updateUI();
 }
 
-/// Names the held account on the profile's record, which the server has said it lacks. Says whether the
-/// server accepted the upload while the account is still held and the home screen shown.
+/// Names the held account on the profile's record, which the server has said it lacks, and puts the link
+/// bonus there: the record has it before the profile does, so that neither a kill nor another device
+/// finds a record without it. Says whether the server accepted the upload while the account is still
+/// held and the home screen shown.
 Routine nameOnRecord(SignedIn::Account account, bool& named)
 {
     named = false;
@@ -79,8 +83,9 @@ Routine nameOnRecord(SignedIn::Account account, bool& named)
     if (SignedIn::held() != account)
         co_return;
     bool accepted = false;
-    SignedIn::nameOnUploads(account);
-    co_await CoreWebAPI::instance->UpdateUserSeesion([&accepted](bool verdict) { accepted = verdict; });
+    const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };
+    SignedIn::nameOnUploads();
+    co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded, SocialLinkBonus);
     while (!HomeLink::exists())
         co_await nextFrame();
     named = accepted && LocalPlayer::isLoggedIn() && SignedIn::held() == account;
@@ -106,26 +111,18 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
         co_return;
 
     // Either answer says which record is the account's: the one restored, or the one that it plays on.
-    // An account that has none is named on the profile's record before the bonus is paid, so that another
-    // device finds that record; until the server has accepted it, the lookup stays due.
+    // An account that has none is named on the profile's record, with its bonus, before the bonus is paid,
+    // so that another device finds that record; until the server has accepted it, the lookup stays due.
+    // A record that is the profile's own had such a naming, which reached the server but whose answer did
+    // not: it holds nothing that the profile lacks, and its link is this device's own, still unpaid.
     const bool isOwnRecord = header->success &&
                              QString::number(header->payload.id) == LocalPlayer::_serverID &&
                              !SignedIn::isOnServer();
-    if (!header->success) {
+    if (!header->success || isOwnRecord) {
         bool named = false;
         co_await nameOnRecord(account, named);
         if (!named)
             co_return;
-        if (provider.onServer)
-            *provider.onServer = true;
-        payLinkBonus(provider);
-        // The record has the chips of before the bonus, which another device would restore.
-        CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->UpdateUserSeesion());
-    } else if (isOwnRecord) {
-        // The upload that named the account on this record reached the server, but its answer did not:
-        // the record holds nothing that the profile lacks, and its link is this device's own.
-        if (provider.onServer)
-            *provider.onServer = true;
         payLinkBonus(provider);
     } else if (SocialAccountRestore(header->payload)) {
         if (provider.onServer)

@@ -99,6 +99,7 @@ void CoreFaceBook::LoginFacebook(std::function<void(bool loggedIn)> ended)
         LocalPlayer::setLoggedIn(true);
         LocalPlayer::isLoginscreen = false;
         AccountLookup::askIfDue(*this);
+        askNameIfDue();
         endLogin(true);
     } else {
         kit().logIn({"public_profile", "email", "user_friends"},
@@ -131,13 +132,23 @@ void CoreFaceBook::HandleLoginResult(const SocialResult& result)
 void CoreFaceBook::enter(const QString& userId)
 {
     SignedIn::enter({SignedIn::Account::Social, userId});
-    kit().graphGet("me?fields=id,name", [self = QPointer(this), userId](const SocialResult& result) {
-        if (self)
-            self->HandleNameResult(userId, result);
-    });
+    // Stored with the login, so that a game ended before the name comes asks for it again.
+    LocalPlayer::_nameDue = true;
+    askNameIfDue();
     AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();
     endLogin(true);
+}
+
+void CoreFaceBook::askNameIfDue()
+{
+    if (!LocalPlayer::_nameDue || !isLinkedToKit())
+        return;
+    kit().graphGet("me?fields=id,name",
+                   [self = QPointer(this), userId = LocalPlayer::_facebookID](const SocialResult& result) {
+                       if (self)
+                           self->HandleNameResult(userId, result);
+                   });
 }
 
 void CoreFaceBook::endLogin(bool loggedIn)
@@ -148,16 +159,17 @@ void CoreFaceBook::endLogin(bool loggedIn)
 
 void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
 {
-    const QString firstName =
-        ShownText::cut(result.values.value("name").toString().section(' ', 0, 0), LocalPlayer::kLongestName);
+    const ShownText firstName = result.values.value("name").toString().section(' ', 0, 0);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
         return;
-    // A reply that comes after its account was left would name the next one.
+    // A reply that comes after its account was left would name the next one, and one that comes after
+    // the player chose a name would replace it.
     if (SignedIn::held() != SignedIn::Account{SignedIn::Account::Social, userId} ||
-        !LocalPlayer::isLoggedIn())
+        !LocalPlayer::isLoggedIn() || !LocalPlayer::_nameDue)
         return;
 
     LocalPlayer::_name = firstName;
+    LocalPlayer::_nameDue = false;
     LocalPlayer::setLoggedIn(true);
     SignedIn::saveAndShow();
 }

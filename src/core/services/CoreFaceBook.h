@@ -29,6 +29,10 @@ public:
     /// receiver is gone.
     void GetPlayerFriendsData(QObject* receiver, const SocialKit::Completion& callback);
 
+    /// Asks the network for the name of the account that the profile holds, while it has not come since
+    /// the login. At each start of the home screen and each connection.
+    void askNameIfDue();
+
     /// Refills LocalPlayer::friends. A failure keeps the friends last read, and says that they could not
     /// be read.
     void GetPrivateFriendData();

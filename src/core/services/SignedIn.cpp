@@ -21,16 +21,6 @@ constexpr int kMostUploads = 3;
 
 RoutineHandle leaving;
 
-/// The account that uploads name on the record before the server has said that it is the account's: a
-/// naming whose answer was lost may have reached it, so later uploads keep naming it. It is kept in memory
-/// alone, while the account is held and the profile plays on that record; after a restart, uploads carry
-/// the id again only once the lookup, asked anew, has said which record is the account's.
-struct Naming {
-    Account account;
-    QString record;
-};
-Naming naming;
-
 void tellStaying(SignedIn::Telling telling)
 {
     if (telling == SignedIn::Telling::Toast)
@@ -81,13 +71,14 @@ void forget(const Account& next)
 {
     // First of all, so that nothing can upload onto the account's record any more.
     P::_serverID.clear();
-    naming = {};
+    P::_namedOnRecord.clear();
     if (!P::_facebookID.isEmpty() && next.provider != Account::Social)
         Platform::get().social->logOut();
     if (!P::_googleid.isEmpty() && Platform::get().google->signedInUserId() == P::_googleid)
         Platform::get().google->signOut();
     P::_facebookID.clear();
     P::_fbIDonserve = false;
+    P::_nameDue = false;
     P::_googleid.clear();
     P::_imageURL.clear();
     P::_googleIDonserve = true;
@@ -152,14 +143,16 @@ bool SignedIn::isOnServer()
 
 bool SignedIn::isNamedOnUploads()
 {
-    const Account account = held();
-    return account.provider == Account::Social &&
-           (P::_fbIDonserve || (naming.account == account && naming.record == P::_serverID));
+    return held().provider == Account::Social &&
+           (P::_fbIDonserve || (!P::_namedOnRecord.isEmpty() && P::_namedOnRecord == P::_serverID));
 }
 
-void SignedIn::nameOnUploads(const Account& account)
+void SignedIn::nameOnUploads()
 {
-    naming = {account, P::_serverID};
+    // Stored before the upload leaves: a naming whose answer was lost may have reached the server, and a
+    // restart must not unname the record with the uploads that follow.
+    P::_namedOnRecord = P::_serverID;
+    P::SaveLocalPlayer();
 }
 
 void SignedIn::enter(const Account& account)
@@ -167,7 +160,7 @@ void SignedIn::enter(const Account& account)
     if (account.provider == Account::Social) {
         if (P::_facebookID != account.id) {
             P::_fbIDonserve = false;
-            naming = {};
+            P::_namedOnRecord.clear();
         }
         P::_facebookID = account.id;
     } else if (account.provider == Account::Google) {

@@ -30,10 +30,10 @@ bool isOnServer();
 /// record is the account's, or once an upload may have named the account on it.
 bool isNamedOnUploads();
 
-/// Puts the held social id on every upload from now on, while the account is held, for the server has said
-/// that the account has no record and an upload may since have named it on the profile's. Leaving the
-/// account ends it.
-void nameOnUploads(const Account& account);
+/// Puts the held social id on every upload onto the profile's record from now on, also after a restart,
+/// for the server has said that the account has no record and an upload may since have named it there.
+/// Leaving the account ends it.
+void nameOnUploads();
 
 /// Makes the account the profile's, logged in. An account other than the one held is entered only once the
 /// held one has been left. A player who has not chosen an avatar gets the account's picture.

@@ -48,7 +48,7 @@ void SigninSampleScript::enter(const GoogleUser& user)
 {
     LocalPlayer::_imageURL = user.imageUrl;
     if (!user.displayName.isEmpty())
-        LocalPlayer::_name = ShownText::cut(user.displayName, LocalPlayer::kLongestName);
+        LocalPlayer::_name = ShownText(user.displayName);
     SignedIn::enter({SignedIn::Account::Google, user.userId});
     AccountLookup::askIfDue(*this);
     SignedIn::saveAndShow();

@@ -38,8 +38,11 @@ public:
     DelayAdShowHandler advertPacing{&MainController};
 
 private:
-    /// The one store of a pause, since a paused game may be ended without a quit. Being the oldest
-    /// component, this hears of a pause after every other: by then each seat, lobby or bot has put into the
-    /// profile what it adds in its own onPause, and stored nothing. The reward records are written with it.
+    /// The one store of a pause, since a paused game may be ended without a quit, and the one store of a
+    /// quit. Being the oldest component, this hears of either after every other: by then each seat, lobby
+    /// or bot has put into the profile what it adds in its own onPause, and stored nothing, and the holder
+    /// of the balance says what it leaves. The reward records are written with it. At a quit the socket
+    /// has dropped its connection first, which changes nothing that is stored.
     void onPause() override { LocalPlayer::storeWithRewards(); }
+    void onQuit() override { LocalPlayer::storeWithRewards(); }
 };

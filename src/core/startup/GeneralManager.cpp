@@ -23,9 +23,6 @@ GeneralManager::GeneralManager(Component* parent) : Component(parent)
 
 void GeneralManager::onQuit()
 {
-    // The live statistics and reward counters reach the profile only through the reward service.
-    RewardLink::get().SaveRewardData();
-    LocalPlayer::SaveLocalPlayer();
     TAV_GameVar::LogString(QStringLiteral("Game ending after %1 seconds").arg(GameTime::elapsed()));
 }
 

@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-/// The boot manager: it loads the profile, leads to the home scene, and saves when the game quits.
+/// The boot manager: it loads the profile, leads to the home scene, and says how long the game ran when
+/// it quits.
 class GeneralManager : public Component {
 public:
     static inline QPointer<GeneralManager> instance;

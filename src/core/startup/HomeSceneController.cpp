@@ -5,6 +5,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/AccountLookup.h"
+#include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "core/socket/ServerResponseHandler.h"
 #include "core/startup/SplashLoadingHome.h"
@@ -80,13 +81,16 @@ void HomeSceneController::reconnect()
 
 Routine HomeSceneController::LookUpAtEachConnection()
 {
-    // A lookup that has not been answered is asked again at each start of the home screen and each
-    // connection; one still under way then may never be answered.
+    // What a login still waits for, a lookup that has not been answered or the account's name, is asked
+    // again at each start of the home screen and each connection; a lookup still under way then may
+    // never be answered.
     reconnecting_ = true;
     for (;;) {
         if (reconnecting_ && isConnected()) {
             reconnecting_ = false;
             AccountLookup::askIfDue(*this, true);
+            if (CoreFaceBook::instance)
+                CoreFaceBook::instance->askNameIfDue();
         }
         co_await seconds(1);
     }

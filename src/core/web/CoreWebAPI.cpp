@@ -127,7 +127,7 @@ Routine CoreWebAPI::registerGuest() const
     platformLog("user registered2" + id);
 }
 
-Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) const
+Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done, Chips unpaid) const
 {
     platformLog("updateuser session");
     if (!CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty()) {
@@ -139,7 +139,7 @@ Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done) c
                 " and fb id:=" + LocalPlayer::_facebookID);
     RewardLink::get().SaveRewardData();
     const QString address = WebUrls::withId(urls.urlUpdateSession, LocalPlayer::_serverID);
-    const QString body = toJson(sessionOfLocalPlayer());
+    const QString body = toJson(sessionOfLocalPlayer(unpaid));
     platformLog("requestPATCH " + address);
     const Pending<HttpReply> upload = sendJson("PATCH", address, body);
     forgetEndedUploads();

@@ -2,6 +2,7 @@
 
 #include "core/web/WebRecords.h"
 #include "core/web/WebUrls.h"
+#include "engine/Chips.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "platform/Http.h"
@@ -29,8 +30,9 @@ public:
     Routine RigsterUser();
 
     /// Mirrors the profile to the server. `done` learns whether the server accepted it; an upload that
-    /// could not leave was not accepted.
-    Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}) const;
+    /// could not leave was not accepted. `unpaid` chips go onto the record on top of the profile's: the
+    /// caller pays them once the server has accepted them, so that the record never lacks them.
+    Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}, Chips unpaid = 0) const;
 
     /// Whether an upload is on its way. Uploads may overtake each other, so the last one of an account waits
     /// for those before it, which end within the time limit of web requests.

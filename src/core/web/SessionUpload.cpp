@@ -16,13 +16,13 @@ QString text(bool flag)
     return flag ? "True" : "False";
 }
 
-ProfileTexts profileTexts()
+ProfileTexts profileTexts(Chips unpaid)
 {
     return {
         .username = LocalPlayer::_name,
         .userstats = LocalPlayer::_playerstats,
         .email = LocalPlayer::_emailid,
-        .balance = text(LocalPlayer::_balance),
+        .balance = text(saturatingAdd(LocalPlayer::_balance, unpaid)),
         .gameplayedOffline = text(LocalPlayer::gameplayerofflineno),
         .gameplayedonline = text(LocalPlayer::gameplayeronlineno),
         .level = text(LocalPlayer::_level),
@@ -70,7 +70,7 @@ DailyTaskTexts dailyTaskTexts()
 
 } // namespace
 
-UserSession sessionOfLocalPlayer()
+UserSession sessionOfLocalPlayer(Chips unpaid)
 {
-    return {profileTexts(), dailyTaskTexts()};
+    return {profileTexts(unpaid), dailyTaskTexts()};
 }

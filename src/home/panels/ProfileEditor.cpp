@@ -10,11 +10,12 @@
 namespace {
 
 constexpr double kLoginSeconds = 5;
+/// The longest name that the player can type. An account's own name is kept as the account gives it.
+constexpr int kLongestName = 12;
 
 bool isValidName(const QString& name)
 {
-    return !name.isEmpty() && name.size() <= LocalPlayer::kLongestName &&
-           SharedExtensions::isAlphaNumeric(name);
+    return !name.isEmpty() && name.size() <= kLongestName && SharedExtensions::isAlphaNumeric(name);
 }
 
 int cellOf(int avatar)
@@ -62,6 +63,8 @@ void ProfileEditor::SaveEditChanges(const QString& name)
         return;
     }
     LocalPlayer::_name = name;
+    // The player's choice stands over the account's name, should that come later.
+    LocalPlayer::_nameDue = false;
     LocalPlayer::_avatarindex = AvatarIndex;
     hide();
     emit saved();

@@ -43,9 +43,10 @@ void RoomSeat::SetBlockInfo(const ZoResponse::ServerPlayer& player)
     if (player.token != token_) {
         vacate();
         token_ = player.token;
-        holdsLocalPlayer_ = isLocalPlayer() && SeatingPlan::isLocal(player, LocalPlayer::_serverID);
+        if (isLocalPlayer() && SeatingPlan::isLocal(player, LocalPlayer::_serverID))
+            visit_.sit();
         replaceLedger(ServerBalance(player.balance));
-        if (holdsLocalPlayer_)
+        if (holdsLocalPlayer())
             takeUnreportedPayments();
     }
     takeName(player.name);
@@ -90,17 +91,15 @@ void RoomSeat::SetAdmintag(const QString& privateroomname)
 {
     const bool namedAfter = !occupant.playerFBID.isEmpty() && occupant.playerFBID == privateroomname;
     labels.Adminbox =
-        isOccupied() && (namedAfter || (holdsLocalPlayer_ && RoomAdmin::isLocalPlayer(privateroomname)));
+        isOccupied() && (namedAfter || (holdsLocalPlayer() && RoomAdmin::isLocalPlayer(privateroomname)));
 }
 
 void RoomSeat::vacate()
 {
     if (!isOccupied())
         return;
-    if (keepsProfile())
-        payDecided();
-    owedAtParting_ = owedToLocalPlayer();
-    holdsLocalPlayer_ = isBot_ = false;
+    part(VisitAccount::Parting::Vacate);
+    isBot_ = false;
     token_.clear();
     occupant = {};
     labels.Adminbox = false;
@@ -134,7 +133,7 @@ void RoomSeat::decideRound(const RoundCards& cards)
     cards_ = cards;
     step_ = Step::Decided;
     CalculateResultForCards(cards);
-    if (paysAsDecided_ && keepsProfile())
+    if (paysAsDecided_)
         payDecided();
 }
 
@@ -148,7 +147,7 @@ bool RoomSeat::advanceTo(Step step)
 
 void RoomSeat::advanceLevel()
 {
-    if (advanceTo(Step::LevelAdvanced) && keepsProfile())
+    if (advanceTo(Step::LevelAdvanced) && visit_.keepsProfile())
         UpdateLevelProgress();
 }
 
@@ -164,9 +163,7 @@ void RoomSeat::completePayout()
     revealResult();
     if (!advanceTo(Step::Paid))
         return;
-    for (const LineAmount& win : settlement().winningBets)
-        credit(win.line);
-    countWinnings();
+    creditWinnings();
     ledger_.finishPayout();
     // A round balance that came during the payout has just taken effect.
     showServerBalance();
@@ -183,29 +180,13 @@ void RoomSeat::startRound()
 void RoomSeat::payAsDecided()
 {
     paysAsDecided_ = true;
-    if (keepsProfile())
-        payDecided();
-}
-
-Chips RoomSeat::owedToLocalPlayer() const
-{
-    return keepsProfile() ? ledger_.owed() : owedAtParting_;
-}
-
-void RoomSeat::closeAccount()
-{
-    // The winnings that the cards have decided are the player's, and counted as such, whatever the room
-    // does next.
-    if (keepsProfile())
-        payDecided();
-    owedAtParting_ = owedToLocalPlayer();
-    accountClosed_ = true;
+    payDecided();
 }
 
 Chips RoomSeat::settleAccount()
 {
     closeAccount();
-    return std::exchange(owedAtParting_, 0);
+    return visit_.takeOwed();
 }
 
 void RoomSeat::receiveRoundBalance(ServerBalance balance)
@@ -217,7 +198,7 @@ void RoomSeat::receiveRoundBalance(ServerBalance balance)
 
 void RoomSeat::showServerBalance()
 {
-    if (!keepsProfile())
+    if (!visit_.keepsProfile())
         return;
     const Chips shown = LocalPlayer::balance();
     publishBalance();
@@ -235,28 +216,8 @@ void RoomSeat::takeUnreportedPayments()
         ledger_.addBonus(unreported);
 }
 
-bool RoomSeat::receive(Chips amount)
-{
-    return keepsProfile() && TableSeat::receive(amount);
-}
-
-Chips RoomSeat::balanceToStore()
-{
-    if (keepsProfile())
-        return TableSeat::balanceToStore();
-    // A lost room's notice may still be open: what its OK would pay is the player's, whatever ends the
-    // game before it is answered.
-    return hasLeft() ? LocalPlayer::balance() : saturatingAdd(LocalPlayer::balance(), owedToLocalPlayer());
-}
-
 void RoomSeat::onPause()
 {
     if (!table_.isCovered())
         publishBalance();
-}
-
-void RoomSeat::publishBalance()
-{
-    if (keepsProfile())
-        TableSeat::publishBalance();
 }

@@ -20,7 +20,7 @@ public:
     const QString& playerToken() const { return token_; }
     bool isOccupied() const { return !token_.isEmpty(); }
     bool isBot() const { return isBot_; }
-    bool holdsLocalPlayer() const { return holdsLocalPlayer_; }
+    bool holdsLocalPlayer() const { return visit_.isSeated(); }
 
     /// Seats a player, or brings the occupant up to date. A record without a token frees the seat.
     void SetBlockInfo(const ZoResponse::ServerPlayer& player);
@@ -44,28 +44,20 @@ public:
     /// is what no cards have decided.
     void payAsDecided();
     /// What a lost room owes the local player, also once the server has taken the seat away.
-    Chips owedToLocalPlayer() const;
+    Chips owedToLocalPlayer() const { return visit_.owed(ledger_); }
     /// From now on nothing that happens here reaches the profile or changes what is owed.
-    void closeAccount();
+    void closeAccount() { part(VisitAccount::Parting::Close); }
     /// Closes the account and hands over what it owed, once: later calls and later saves find nothing owed.
     Chips settleAccount();
     /// The server's balance after a round, which the profile shows once the seat has been paid.
     void receiveRoundBalance(ServerBalance balance);
 
-    /// Only while the seat holds the local player's chips. The server learns of them as of a level-up
-    /// bonus, from the player's next report.
-    bool receive(Chips amount) override;
-    Chips balanceToStore() override;
-
 private:
     enum class Step { Decided, LevelAdvanced, Revealed, Paid };
 
     void onPause() override;
-    void publishBalance() override;
-    bool keepsRecords() const override { return keepsProfile(); }
 
     bool advanceTo(Step step);
-    bool keepsProfile() const { return holdsLocalPlayer_ && !accountClosed_; }
     void replaceLedger(ServerBalance balance);
     /// The profile shows the balance that the server's figure has set, and stores it.
     void showServerBalance();
@@ -79,9 +71,5 @@ private:
     /// The cards of this round, once they are known.
     std::optional<RoundCards> cards_;
     Step step_ = Step::Paid;
-
-    bool holdsLocalPlayer_ = false;
     bool paysAsDecided_ = false;
-    bool accountClosed_ = false;
-    Chips owedAtParting_ = 0;
 };

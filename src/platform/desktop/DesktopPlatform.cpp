@@ -61,11 +61,12 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
                  qPrintable(dataFolder));
         return;
     default:
-        // Most likely the disk is full, and a game without the lock could open the profile once there is
-        // room.
-        throw std::runtime_error(
-            "Zendral could not write " + lockPath.toStdString() +
-            ", which keeps a second game off the profile. Make room on the disk and start again.");
+        // Most likely the disk is full. The game plays on, as it always has; saves keep failing whole until
+        // there is room, but nothing keeps a second game off the profile meanwhile.
+        qWarning("Zendral could not write %s, which keeps a second game off the profile in %s: close any other "
+                 "game on it, and make room on the disk",
+                 qPrintable(lockPath), qPrintable(dataFolder));
+        return;
     }
 }
 

@@ -96,11 +96,6 @@ RewardLadder GameRewards::ladder()
     return {RewardsTaskVariable, RewardStatusEnum, Rewardprevious, {.level = level, .roomsUnlocked = rooms}};
 }
 
-void GameRewards::onQuit()
-{
-    SaveRewardData();
-}
-
 void GameRewards::OnRankingReady()
 {
     if (const std::optional<int> rank = StoredText::read<int>(TAV_GameVar::PlayerData.message))

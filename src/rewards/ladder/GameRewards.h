@@ -40,7 +40,5 @@ public:
     QMap<int, Chips> RewardValues;
 
 private:
-    void onQuit() override;
-
     static void OnRankingReady();
 };

@@ -5,21 +5,8 @@
 #include "core/services/CoreAdmob.h"
 #include "core/services/TextToSpeech.h"
 #include "platform/Log.h"
-#include "rewards/ladder/GameRewards.h"
 #include "table/common/BettingTable.h"
 #include "table/common/PlayerRecords.h"
-
-namespace {
-
-void storeWithRecords()
-{
-    if (GameRewards::instance)
-        GameRewards::instance->SaveRewardData();
-    else
-        LocalPlayer::SaveLocalPlayer();
-}
-
-} // namespace
 
 TableSeat::TableSeat(Component* parent, BettingTable& table, SeatNumber index, const SeatRules& rules)
     : Component(parent), table_(table), index_(index), rules_(rules)
@@ -92,19 +79,17 @@ void TableSeat::CalculateResultForCards(const RoundCards& cards)
 {
     cards_ = cards;
     settlement_ = ledger().decide(cards);
-    winningsCounted_ = false;
     if (!isLocalPlayer())
         return;
     table_.SetBetHistory(settlement_.stakes);
     // Booked as the cards decide them, so a player who leaves before the next round keeps them in the
     // counters, and the ledger decides each stake only once.
-    if (keepsRecords() && settlement_.stakes.total() > 0) {
+    if (visit_.keepsProfile() && settlement_.stakes.total() > 0) {
         PlayerRecords::countStakes(settlement_.stakes.total(), table_.keepsStatistics());
         // The winnings too, which the payout then only shows.
         PlayerRecords::countWinnings(settlement_.winningBets.total(), table_.keepsStatistics());
-        winningsCounted_ = true;
         // Stored at once, so that even a game that is killed now ends the round as the cards fall.
-        storeWithRecords();
+        LocalPlayer::storeWithRewards();
     }
 }
 
@@ -157,48 +142,39 @@ void TableSeat::credit(BetLine line)
     publishBalance();
 }
 
-void TableSeat::countWinnings()
-{
-    if (keepsRecords() && !std::exchange(winningsCounted_, true))
-        PlayerRecords::countWinnings(ledger().totalWins(), table_.keepsStatistics());
-}
-
 void TableSeat::payBeforeLeaving()
 {
-    endVisit(true);
+    part(VisitAccount::Parting::Leave);
+    if (visit_.keepsProfile())
+        LocalPlayer::storeWithRewards();
 }
 
-void TableSeat::onQuit()
+void TableSeat::creditWinnings()
 {
-    endVisit(false);
-}
-
-void TableSeat::endVisit(bool forfeitsOpenStakes)
-{
-    hasLeft_ = hasLeft_ || forfeitsOpenStakes;
-    if (!keepsRecords())
-        return;
-    payDecided();
-    storeWithRecords();
+    for (const LineAmount& win : settlement_.winningBets)
+        credit(win.line);
 }
 
 void TableSeat::payDecided()
 {
-    for (const LineAmount& win : settlement_.winningBets)
-        credit(win.line);
-    if (!settlement_.stakes.isEmpty())
-        countWinnings();
+    if (visit_.keepsProfile())
+        creditWinnings();
+}
+
+void TableSeat::part(VisitAccount::Parting how)
+{
+    payDecided();
+    visit_.part(how, ledger());
 }
 
 Chips TableSeat::balanceToStore()
 {
-    const Chips balance = ledger().balance();
-    return hasLeft_ ? balance : saturatingAdd(balance, ledger().owed());
+    return visit_.toStore(ledger(), LocalPlayer::balance());
 }
 
 bool TableSeat::receive(Chips amount)
 {
-    if (!isLocalPlayer())
+    if (!visit_.keepsProfile())
         return false;
     ledger().addBonus(amount);
     publishBalance();
@@ -212,7 +188,7 @@ bool TableSeat::isAudible() const
 
 void TableSeat::publishBalance()
 {
-    if (isLocalPlayer())
+    if (visit_.keepsProfile())
         LocalPlayer::setBalance(ledger().balance());
 }
 

@@ -5,6 +5,7 @@
 #include "table/common/SeatLabels.h"
 #include "table/rules/ChipPlace.h"
 #include "table/rules/SeatLedger.h"
+#include "table/rules/VisitAccount.h"
 
 class BettingTable;
 
@@ -32,23 +33,22 @@ public:
     /// Runs after the table's reset, and puts a carried bonus stake back on its spot.
     void ON_ROUND_STARTED();
 
-    // A result, in order. The first step decides the stakes and shows nothing, so it can run as soon
-    // as the cards are known. A payout then collects and credits, and the winnings are counted.
+    // A result, in order. The first step decides the stakes, counts them and their winnings in the
+    // records and shows nothing, so it can run as soon as the cards are known. A payout then collects
+    // and credits.
     void CalculateResultForCards(const RoundCards& cards);
     void UpdateLevelProgress();
     void announceResult();
     void credit(BetLine line) override;
-    /// Counts the round's winnings in the records, once a round however often it is asked.
-    void countWinnings();
-    /// The player is leaving: the winnings that the cards have decided are paid and counted now, and
-    /// the profile is saved, so none is lost with the payout that would have shown them. The stakes that
-    /// no cards have decided are forfeited.
+    /// The player is leaving: the winnings that the cards have decided are paid now, and the profile is
+    /// saved, so none is lost with the payout that would have shown them. The stakes that no cards have
+    /// decided are forfeited.
     void payBeforeLeaving();
 
-    /// Chips paid from outside the table, such as a refund, join the local seat's balance.
+    /// Chips paid from outside the table, such as a refund, join the balance while the seat keeps the
+    /// profile. In a room the server learns of them as of a level-up bonus, from the player's next report.
     bool receive(Chips amount) override;
-    /// The game may end at any moment without a way out of the table: the cards' winnings are the
-    /// player's, and the stakes that no cards have decided go back, until the player leaves.
+    /// What the visit leaves if the game ends now, without a way out of the table.
     Chips balanceToStore() override;
 
     SeatNumber spotSeat() const override { return index_; }
@@ -63,31 +63,30 @@ public:
 protected:
     void onFrame(double dt) override;
     void onPause() override { publishBalance(); }
-    void onQuit() override;
 
-    /// Writes the local seat's balance to the profile.
-    virtual void publishBalance();
-    /// Whether this round's stakes and winnings reach the local player's records.
-    virtual bool keepsRecords() const { return isLocalPlayer(); }
+    /// Writes the seat's balance to the profile while it keeps it.
+    void publishBalance();
     /// Replaces this seat's piles by one chip for each open stake.
     void redrawStakes();
-    /// Pays and counts the winnings that the cards have decided, without waiting for the payout.
+    /// Credits every winning spot that is still unpaid.
+    void creditWinnings();
+    /// Pays the winnings that the cards have decided without waiting for the payout, where the seat
+    /// keeps the profile.
     void payDecided();
-    /// Whether the player has left the table by a way out that forfeits the open stakes.
-    bool hasLeft() const { return hasLeft_; }
+    /// The visit parts as told, once the winnings that the cards have decided are paid: they are the
+    /// player's whatever happens next.
+    void part(VisitAccount::Parting how);
 
     BettingTable& table_;
+    /// Seated at once at an offline table, and when the server seats the player in a room.
+    VisitAccount visit_;
 
 private:
     void countStake(Chips change);
     void lightSpots();
-    /// Pays and counts the winnings that the cards have decided, and saves.
-    void endVisit(bool forfeitsOpenStakes);
 
     SeatNumber index_;
     SeatRules rules_;
     RoundCards cards_;
     Settlement settlement_;
-    bool winningsCounted_ = false;
-    bool hasLeft_ = false;
 };

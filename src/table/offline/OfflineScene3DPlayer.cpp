@@ -26,7 +26,6 @@ Routine OfflineScene3DPlayer::LosinDealerPickAnimation()
 Routine OfflineScene3DPlayer::WonChipsAnimation()
 {
     co_await payout_.WonChipsAnimation(this);
-    countWinnings();
     bot_.collectWinnings();
     co_await payout_.WonChipsAnimation(&bot_);
 }

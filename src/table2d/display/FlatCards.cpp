@@ -21,6 +21,6 @@ void FlatCards::setTurn(CardSlot slot, double turn)
 {
     CardsHolder.edit(slot, [turn](FlatCard& card) { card.turn = turn; });
     QStringList codes = faceUp;
-    codes[slot] = turn >= 1 ? codes_.at(slot) : QString();
+    codes[slot] = CardsHolder.at(slot).showsFace() ? codes_.at(slot) : QString();
     faceUp = codes;
 }

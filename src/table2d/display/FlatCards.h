@@ -10,8 +10,11 @@ struct FlatCard {
     FIELD(bool, dealt)
     /// The picture of its face under art/cards.
     FIELD(QString, face)
-    /// From 0, face down, to 1, face up. The face shows from half way.
+    /// From 0, face down, to 1, face up. At half way the card stands on its edge.
     FIELD(double, turn)
+
+    /// It has passed its edge, so its face is seen.
+    bool showsFace() const { return turn > 0.5; }
 };
 
 /// The cards that lie on a 2D table.
@@ -20,7 +23,7 @@ class FlatCards : public QObject {
     QML_VIEW_STATE
 
     ROWS(FlatCard, CardsHolder)
-    /// The six slots, each a card code while it lies face up and otherwise empty.
+    /// The six slots, each a card code while its face shows and otherwise empty.
     OBSERVABLE(QStringList, faceUp)
 
 public:

@@ -98,9 +98,11 @@ Routine HandPullDeal::dealThirdCard(CardSlot slot, RoundCards round)
     co_await hand.pullCard(centreOf(slot));
     cards.lay(slot, round.at(slot));
     co_await lift(slot);
-    co_await drop(slot);
-    // Counted once it lies face up, as the first four are.
-    totals.SetColorAndTotal(isPlayers ? HandTotals::PlayerDrew : HandTotals::BankerDrew, round);
+    // Counted as soon as its face is seen, and never while it stands on its edge.
+    const HandTotals::Stage stage = isPlayers ? HandTotals::PlayerDrew : HandTotals::BankerDrew;
+    const auto count = [this, stage, round] { totals.SetColorAndTotal(stage, round); };
+    Routine falling = drop(slot, count);
+    co_await falling;
 
     if (pace_.byThirdCard > 0)
         co_await seconds(pace_.byThirdCard);
@@ -114,8 +116,12 @@ Routine HandPullDeal::lift(CardSlot slot)
     return tween(kLiftSeconds, [this, slot](double share) { cards.setTurn(slot, share * share / 2); });
 }
 
-Routine HandPullDeal::drop(CardSlot slot)
+Routine HandPullDeal::drop(CardSlot slot, std::function<void()> onFaceShown)
 {
     startRoutine(hand.glide(clearOf(slot), kDropSeconds));
-    return tween(kDropSeconds, [this, slot](double share) { cards.setTurn(slot, (1 + share) / 2); });
+    return tween(kDropSeconds, [this, slot, onFaceShown = std::move(onFaceShown)](double share) mutable {
+        cards.setTurn(slot, (1 + share) / 2);
+        if (onFaceShown && cards.CardsHolder.at(slot).showsFace())
+            std::exchange(onFaceShown, nullptr)();
+    });
 }

@@ -52,8 +52,10 @@ private:
     Routine dealFaceDown(CardSlot slot, CardCode card);
     Routine turnFirstFour();
     Routine dealThirdCard(CardSlot slot, RoundCards round);
+    /// Raises the card on to its edge.
     Routine lift(CardSlot slot);
-    Routine drop(CardSlot slot);
+    /// Lets it fall face up, calling `onFaceShown` in the first frame in which its face shows.
+    Routine drop(CardSlot slot, std::function<void()> onFaceShown = {});
 
     const BettingTable& table_;
 };

@@ -44,7 +44,6 @@ Routine OfflineSceneManager::OnStartCalculcRoutine(RoundCards cards)
 
 void OfflineSceneManager::START_ROUND()
 {
-    seat_.countWinnings();
     presentation_.ON_ROUND_STARTED();
     reopenBetting();
     platformLog("Reached here");

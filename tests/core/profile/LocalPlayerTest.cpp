@@ -18,11 +18,11 @@ struct Profile : GameTest {
     }
 };
 
-TEST_F(Profile, IsStoredUnder69KeysInTheirOwnForms)
+TEST_F(Profile, IsStoredUnder71KeysInTheirOwnForms)
 {
     P::SaveLocalPlayer();
 
-    EXPECT_EQ(settings.saved.size(), 69);
+    EXPECT_EQ(settings.saved.size(), 71);
     const StoredSettings::Entries expected{
         {"_balance", "10000"},
         {"Money", "10000"},
@@ -32,6 +32,8 @@ TEST_F(Profile, IsStoredUnder69KeysInTheirOwnForms)
         {"_firstTime", "False"},
         {"_playeronserver", "False"},
         {"_googleonserver", "True"},
+        {"_namedue", "False"},
+        {"_namedrecord", ""},
         {"_avatarindex", -1},
         {"_previoustask4number", 9},
         {"_paidgifts", ""},

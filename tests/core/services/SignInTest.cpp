@@ -1,6 +1,7 @@
 #include "core/RewardLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/ProfileKeys.h"
+#include "core/services/AccountLookup.h"
 #include "core/startup/CoreServices.h"
 #include "core/startup/HomeSceneController.h"
 #include "support/GameTest.h"
@@ -25,6 +26,8 @@ constexpr auto kAccepted = R"({"message": "Done", "success": true})";
 struct SignIn : GameTest {
     FakeHttp& http = platform.fakeHttp;
     std::optional<ObservedHome> home{std::in_place};
+    /// The home screen's connection keeper, once a test has started it.
+    HomeSceneController* keeper = nullptr;
 
     SignIn()
     {
@@ -58,13 +61,47 @@ struct SignIn : GameTest {
         frame();
     }
 
-    /// The server knows no record of the account, and accepts the upload that names it on the profile's,
-    /// and the one that brings the bonus there.
+    /// The server knows no record of the account, and accepts the upload that names it on the profile's
+    /// with the bonus.
     void answerNoRecord(const QString& lookup = kLookup, int status = 200)
     {
         reply(lookup, R"({"success": false})", status);
         reply("usersession/" + P::_serverID, kAccepted);
-        reply("usersession/" + P::_serverID, kAccepted);
+    }
+
+    /// The chips of the newest upload.
+    QString uploadedBalance() const
+    {
+        return QJsonDocument::fromJson(http.requestsTo("usersession/").last().body)["balance"].toString();
+    }
+
+    /// Ends the game with whatever was on its way, and starts it again on what the device holds. The kit
+    /// keeps its login.
+    void kill()
+    {
+        home.reset();
+        if (keeper)
+            keeper->destroy();
+        for (Component* service :
+             std::initializer_list<Component*>{&services.facebook, &services.google, &services.web})
+            service->stopAllRoutines();
+        for (const FakeHttp::Exchange& exchange : std::as_const(http.requests))
+            exchange.reply.complete({.error = "The game was killed"});
+        http.requests.clear();
+        platform.fakeSocial.requests.clear();
+        platform.fakeSettings.restart();
+        // Nothing in memory outlives the game.
+        P::_name.clear();
+        P::_nameDue = false;
+        P::_namedOnRecord.clear();
+        P::_balance = 0;
+        P::_fbIDonserve = false;
+        P::LoadLocalPlayer();
+        platform.fakeSocial.initialized = false;
+        services.facebook.InitFacebookSDK();
+        home.emplace();
+        if (keeper)
+            keeper = &spawn<HomeSceneController>();
     }
 
     /// The social id that each upload so far carried, by server id.
@@ -112,11 +149,12 @@ TEST_F(SignIn, ALoginLinksTheProfileAndTakesTheFirstName)
     EXPECT_FALSE(P::isLoginscreen);
 }
 
-TEST_F(SignIn, AnAccountsNameIsCutToTheLengthThatAPlayerMayChooseAndAFriendsToWhatIsShown)
+TEST_F(SignIn, AnAccountsNameIsKeptAsItIsGivenUpToTheLengthThatIsShown)
 {
     logIn();
     platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Bartholomew-Alexander Smith"})");
-    EXPECT_EQ(P::_name, "Bartholomew-");
+    EXPECT_EQ(P::_name, "Bartholomew-Alexander");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "Bartholomew-Alexander");
 
     services.facebook.GetPrivateFriendData();
     const QString longName(3 * ShownText::kLongest, 'f');
@@ -125,13 +163,21 @@ TEST_F(SignIn, AnAccountsNameIsCutToTheLengthThatAPlayerMayChooseAndAFriendsToWh
     ASSERT_EQ(P::friends.size(), 1);
     EXPECT_EQ(P::friends[0].friendName, longName.left(ShownText::kLongest));
 
-    // The twelfth character would be half of one that takes two.
     services.facebook.LogoutFacebook();
     reply(kUpload, kAccepted);
+    reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     services.google.OnSignIn();
-    platform.fakeGoogle.finish(
-        GoogleUser{"9", "Abcdefghijk" + QString::fromUtf8("\xF0\x9F\x98\x80") + " Lee", ""});
-    EXPECT_EQ(P::_name, "Abcdefghijk");
+    platform.fakeGoogle.finish(GoogleUser{"9", "Katherine Johnson", ""});
+    EXPECT_EQ(P::_name, "Katherine Johnson");
+    answerNoRecord("usergmaillogin/9/9");
+    EXPECT_EQ(QJsonDocument::fromJson(http.requestsTo("usersession/8").last().body)["username"].toString(),
+              "Katherine Johnson");
+
+    // The last character within the bound would be half of one that takes two.
+    const QString longest(ShownText::kLongest - 1, 'k');
+    services.google.OnSignIn();
+    platform.fakeGoogle.finish(GoogleUser{"9", longest + QString::fromUtf8("\xF0\x9F\x98\x80") + "Lee", ""});
+    EXPECT_EQ(P::_name, longest);
 }
 
 TEST_F(SignIn, ARefusedOrFailedSignInChangesNothing)
@@ -232,17 +278,18 @@ TEST_F(SignIn, AnUnknownIdentityEarnsTheLinkBonus)
 
 TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
 {
-    auto& keeper = spawn<HomeSceneController>();
+    keeper = &spawn<HomeSceneController>();
     run(1);
     logIn();
     reply(kLookup, R"({"success": false})");
     ASSERT_EQ(uploadedIds(), QStringList{"7:555,556"}) << "named at once, so that another device finds it";
 
     // Until the server has accepted it, no bonus, and the lookup stays due. The naming may have reached
-    // the server all the same, so no later upload unnames the record.
+    // the server all the same, so no later upload unnames the record, after a restart neither.
     reply(kUpload, "<html>Internal Server Error</html>", 500);
     EXPECT_EQ(P::balance(), 10'000);
     EXPECT_EQ(dialog(), "");
+    kill();
     start(services.web.UpdateUserSeesion());
     EXPECT_EQ(uploadedIds().last(), "7:555,556");
     reply(kUpload, kAccepted);
@@ -254,11 +301,76 @@ TEST_F(SignIn, AnAccountWithoutARecordIsNamedOnTheProfilesBeforeItsBonusIsPaid)
     // A naming that reached the server unanswered leaves the record the profile's own: it is not restored
     // over newer chips, and its bonus is still paid, once.
     P::setBalance(20'000);
-    reply(kLookup, uploadedAccount({{"balance", "15000"}, {"id", 7}}));
+    const QByteArray ownRecord = uploadedAccount({{"balance", "15000"}, {"id", 7}});
+    reply(kUpload, kAccepted);
+    reply(kLookup, ownRecord);
+    EXPECT_EQ(P::balance(), 20'000);
+    EXPECT_EQ(uploadedBalance(), "120000") << "the record has the bonus first";
+    reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 120'000);
     EXPECT_EQ(dialog(), kBonusText);
     EXPECT_EQ(platform.fakeSettings.savedText("_playeronserver"), "True");
-    keeper.destroy();
+    keeper->destroy();
+}
+
+TEST_F(SignIn, TheLinkBonusIsOnTheRecordWhenItIsPaidSoThatAKillAtOnceLosesNothing)
+{
+    keeper = &spawn<HomeSceneController>();
+    run(1);
+    // What the server holds as the profile's record.
+    QString record;
+    const auto upload = [&](const QByteArray& answer, int status = 200) {
+        record = uploadedBalance();
+        reply(kUpload, answer, status);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> answerLookup;
+    } paths[] = {
+        {"no record", [&] { reply(kLookup, R"({"success": false})"); }},
+        {"a naming that reached the server unanswered",
+         [&] {
+             reply(kLookup, R"({"success": false})");
+             upload({}, 0);
+             const QByteArray ownRecord = uploadedAccount({{"id", 7}});
+             upload(kAccepted);
+             AccountLookup::askIfDue(*keeper, true);
+             reply(kLookup, ownRecord);
+         }},
+    };
+    for (const auto& [name, answerLookup] : paths) {
+        SCOPED_TRACE(name);
+        P::_facebookID.clear();
+        P::setBalance(10'000);
+        logIn();
+        answerLookup();
+        upload(kAccepted);
+        EXPECT_EQ(dialog(), kBonusText);
+        answer("yes");
+        frame();
+
+        kill();
+        run(8);
+        EXPECT_EQ(P::balance(), 110'000);
+        EXPECT_EQ(record, "110000") << "another device would restore what the record has";
+        http.requests.clear();
+    }
+    keeper->destroy();
+}
+
+TEST_F(SignIn, TheAccountsNameComesAfterAKillThatCameFirst)
+{
+    keeper = &spawn<HomeSceneController>();
+    logIn();
+    kill();
+    run(1);
+    EXPECT_TRUE(P::isLoggedIn());
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Ann Marie Lee"})");
+    EXPECT_EQ(platform.fakeSettings.savedText("_name"), "Ann");
+    kill();
+    run(1);
+    EXPECT_FALSE(platform.fakeSocial.requests.contains("me?fields=id,name")) << "the name has come";
+    keeper->destroy();
 }
 
 TEST_F(SignIn, ANameThatArrivesAfterItsAccountWasLeftNamesNobody)
@@ -313,13 +425,12 @@ TEST_F(SignIn, ALateLookupWaitsForTheHomeScreenAndIsDroppedForAnotherPlayer)
     frame();
     reply(kUpload, kAccepted);
     EXPECT_EQ(P::balance(), 110'000);
-    reply(kUpload, kAccepted);
 
     P::_fbIDonserve = false;
     logIn();
     P::_facebookID = "777";
     reply(kLookup, R"({"success": false})");
-    EXPECT_EQ(http.requestsTo(kUpload).size(), 2) << "no upload names another account";
+    EXPECT_EQ(http.requestsTo(kUpload).size(), 1) << "no upload names another account";
     EXPECT_EQ(P::balance(), 110'000);
 }
 
@@ -384,7 +495,7 @@ TEST_F(SignIn, ALoginOfAnotherAccountLeavesTheHeldOneFirstAndNeverWritesOntoItsR
     reply("usercreate", R"({"success": true, "payload": {"id": 8}})");
     reply("usersession/8", kAccepted);
     answer("yes");
-    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777", "8:777"})) << "named, then with the bonus";
+    EXPECT_EQ(uploadedIds(), (QStringList{"7:555,556", "8:777"}));
     EXPECT_EQ(P::balance(), 100'500);
     EXPECT_EQ(P::_name, "Carol") << "the new record is hers, under her name";
 }

@@ -42,7 +42,11 @@ TEST_F(StartUp, AReturningPlayerKeepsTheirAccountAndTheirWishForNoReminders)
 TEST_F(StartUp, AQuitSavesTheLiveStatisticsToo)
 {
     struct Rewards : RewardLink {
-        void SaveRewardData() override { LocalPlayer::_playerstats = "live"; }
+        void SaveRewardData() override
+        {
+            LocalPlayer::_playerstats = "live";
+            LocalPlayer::SaveLocalPlayer();
+        }
     } rewards;
     run(1);
     engine.quit();

@@ -1,6 +1,7 @@
 #include "home/panels/HomeSceneStatistics.h"
 
 #include "core/profile/LocalPlayer.h"
+#include "core/startup/CoreServices.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 
@@ -73,6 +74,15 @@ TEST_F(StatisticsTest, OnlyAShortPlainNameSavesTheChanges)
     EXPECT_FALSE(editor.isActive());
     EXPECT_EQ(panel.card.PlayerName.get(), "Twelve123456");
     EXPECT_EQ(LocalPlayer::_avatarindex, 3);
+}
+
+TEST_F(StatisticsTest, ANameThatThePlayerChoseIsNotReplacedByTheAccountsNameComingLater)
+{
+    services.facebook.LoginFacebook();
+    platform.fakeSocial.acceptLogin("555");
+    editor.SaveEditChanges("Annie");
+    platform.fakeSocial.answer("me?fields=id,name", R"({"name": "Ann Lee"})");
+    EXPECT_EQ(LocalPlayer::_name, "Annie");
 }
 
 TEST_F(StatisticsTest, TheSocialPictureIsChosenOnlyIfTheLoginComesInTime)

@@ -1,9 +1,11 @@
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 #include "support/LoopbackServer.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +16,16 @@ using testing::Not;
 using testing::StartsWith;
 
 namespace {
+
+/// The web client as the game makes it, with its own limits.
+class TheGame {
+public:
+    Http& http() { return *platform_.http; }
+
+private:
+    QTemporaryDir folder_;
+    DesktopPlatform platform_{{}, folder_.path()};
+};
 
 class DesktopHttpTest : public testing::Test {
 public:
@@ -137,39 +149,58 @@ TEST_F(DesktopHttpTest, ASlowReplyThatKeepsComingOutlastsTheTimeLimit)
     EXPECT_EQ(reply.body, "abcdefghijkl");
 }
 
-TEST_F(DesktopHttpTest, TheGameEndsARequestAfterTwentySecondsOfSilenceButNotOneWhoseReplyKeepsComing)
+TEST_F(DesktopHttpTest, TheGameEndsARequestAfterTwentySecondsOfSilenceAndAnyAfterAMinute)
 {
-    // The game's own limit, in real time: a byte a second keeps a reply going past it.
-    const auto slow = http->get(url("slow"));
-    QTcpSocket& trickle = server.accept();
-    LoopbackServer::readUntil(trickle, "\r\n\r\n");
-    trickle.write("HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n");
+    // The game's own limits, in real time and side by side, so that they cost one minute between them: a
+    // byte a second keeps a reply going past the first, but not past the second.
+    TheGame game;
     QElapsedTimer clock;
     clock.start();
-    const auto silent = http->get(url("silent"));
+    const auto trickling = [&](const QString& path, int length) {
+        const auto pending = game.http().get(url(path));
+        QTcpSocket& client = server.accept();
+        LoopbackServer::readUntil(client, "\r\n\r\n");
+        client.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
+        return std::pair<Pending<HttpReply>, QTcpSocket*>{pending, &client};
+    };
+    const auto [slow, slowServer] = trickling("slow", 23);
+    const auto [endless, endlessServer] = trickling("endless", 1000);
+    const auto silent = game.http().get(url("silent"));
     server.accept();
 
-    qint64 silentEnded = -1;
-    for (int second = 0; second < 23; ++second) {
+    struct Ended {
+        const char* name;
+        const Pending<HttpReply>& reply;
+        qint64 atMs = -1;
+    };
+    Ended ended[] = {{"silent", silent}, {"slow", slow}, {"endless", endless}};
+    for (int second = 0; second < 63 && !endless.isComplete(); ++second) {
         waitUntil([&] {
-            if (silentEnded < 0 && silent.isComplete())
-                silentEnded = clock.elapsed();
+            for (Ended& each : ended) {
+                if (each.atMs < 0 && each.reply.isComplete())
+                    each.atMs = clock.elapsed();
+            }
             return clock.elapsed() >= 1'000 * (second + 1);
         });
-        trickle.write("x");
-        trickle.flush();
+        if (second < 23)
+            slowServer->write("x");
+        endlessServer->write("x");
+        slowServer->flush();
+        endlessServer->flush();
     }
-    if (silentEnded < 0) {
-        ADD_FAILURE() << "the silent request was still waiting 23 s in";
-    } else {
-        // Qt's timers may fire a little early.
-        EXPECT_GE(silentEnded, 19'000) << "ended before the limit";
-        EXPECT_LT(silentEnded, 22'000) << "still waiting after the limit";
+    // Qt's own timers may fire a little early.
+    const std::pair<qint64, qint64> expected[] = {{19'000, 22'000}, {22'000, 25'000}, {59'000, 62'000}};
+    for (int each = 0; each < 3; ++each) {
+        SCOPED_TRACE(ended[each].name);
+        ASSERT_GE(ended[each].atMs, 0) << "still waiting after a minute";
+        EXPECT_GE(ended[each].atMs, expected[each].first) << "ended too soon";
+        EXPECT_LT(ended[each].atMs, expected[each].second) << "ended too late";
     }
-    EXPECT_TRUE(replyTo(silent).isNetworkError());
-    const HttpReply reply = replyTo(slow);
-    EXPECT_TRUE(reply.isSuccess()) << reply.error.toStdString();
-    EXPECT_EQ(reply.body, QByteArray(23, 'x'));
+    EXPECT_TRUE(silent.value().isNetworkError());
+    EXPECT_TRUE(slow.value().isSuccess()) << slow.value().error.toStdString();
+    EXPECT_EQ(slow.value().body, QByteArray(23, 'x'));
+    EXPECT_TRUE(endless.value().isNetworkError());
+    EXPECT_EQ(endless.value().body, "");
 }
 
 TEST_F(DesktopHttpTest, ARequestWhoseReplyTricklesInEndsAtTheOverallLimitAsANetworkError)
@@ -193,6 +224,34 @@ TEST_F(DesktopHttpTest, ARequestWhoseReplyTricklesInEndsAtTheOverallLimitAsANetw
     EXPECT_TRUE(reply.isNetworkError());
     EXPECT_GE(clock.elapsed(), 1500);
     EXPECT_LT(clock.elapsed(), 10'000);
+}
+
+TEST_F(DesktopHttpTest, TheGameTakesAReplyOfSixteenMebibytesAndRefusesOneLongerOrSaidToBeAtOnce)
+{
+    TheGame game;
+    constexpr qsizetype kBound = qsizetype{16} << 20;
+    const QByteArray whole(kBound, 'x');
+    for (const bool isTaken : {true, false}) {
+        SCOPED_TRACE(isTaken ? "at the bound" : "one byte past it");
+        const QByteArray body = isTaken ? whole : whole + "x";
+        const auto board = game.http().get(url("userleaderboard/9/7"));
+        serve("\r\n\r\n",
+              "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        const HttpReply reply = replyTo(board);
+        EXPECT_EQ(reply.isSuccess(), isTaken) << reply.error.toStdString();
+        EXPECT_EQ(reply.body.size(), isTaken ? kBound : 0);
+    }
+
+    // A head that promises too much, and then nothing: the game need not wait for its silence limit.
+    const auto board = game.http().get(url("userleaderboard/9/7"));
+    QTcpSocket& client = server.accept();
+    LoopbackServer::readUntil(client, "\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    client.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kBound + 1) + "\r\n\r\n");
+    const HttpReply reply = replyTo(board);
+    EXPECT_TRUE(reply.isNetworkError());
+    EXPECT_LT(clock.elapsed(), 2'000) << "waited for a body that it could not take";
 }
 
 TEST_F(DesktopHttpTest, AReplyLongerThanTheBoundIsCutAsANetworkErrorWithoutBeingHeldWhole)

@@ -130,19 +130,23 @@ TEST_F(SmallDisk, ASaveThatDoesNotFitLeavesThePreviousFileAndIsLoggedAndTheNextM
     EXPECT_EQ(SettingsFile(path).text("_balance"), "0");
 }
 
-TEST_F(SmallDisk, ALockThatCannotBeWrittenIsToldOfAndOnAFullDiskKeepsTheGameFromStarting)
+TEST_F(SmallDisk, ALockThatCannotBeWrittenIsToldOf)
 {
     const std::string lockPath = QDir(folder).filePath("settings.lock").toStdString();
-    fill();
-    EXPECT_THAT([&] { DesktopPlatform({}, folder); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(lockPath)));
-
-    // Where nothing can be written, no second game can save either.
-    makeRoom();
-    ASSERT_EQ(mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    const Warnings warnings;
-    DesktopPlatform({}, folder);
-    EXPECT_THAT(Warnings::lines(), testing::Contains(testing::HasSubstr(lockPath)));
+    {
+        fill();
+        const Warnings warnings;
+        DesktopPlatform({}, folder);
+        EXPECT_THAT(Warnings::lines(), testing::Contains(testing::HasSubstr(lockPath)));
+    }
+    {
+        // Where nothing can be written, no second game can save either.
+        makeRoom();
+        ASSERT_EQ(mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        const Warnings warnings;
+        DesktopPlatform({}, folder);
+        EXPECT_THAT(Warnings::lines(), testing::Contains(testing::HasSubstr(lockPath)));
+    }
 }
 
 TEST_F(SettingsOnDisk, KeepTextsAndIntegersApartAndIgnoreAllElse)

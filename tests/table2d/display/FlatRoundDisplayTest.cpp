@@ -35,14 +35,21 @@ protected:
         return display;
     }
 
-    /// Plays a deal and lists each different view of it: the faces that show, then the totals.
+    /// Plays a deal and lists each different view of it: the faces that show, then the totals, and the cards
+    /// listed as face up where they are not those.
     QStringList watch(FlatRoundDisplay& display, const RoundCards& cards)
     {
         QStringList views;
         const RoutineHandle dealing = start(display.PullingCardsAnimation(cards));
         EXPECT_TRUE(runUntil([&] {
             const HandTotals& totals = display.deal->totals;
-            QString view = display.deal->cards.faceUp->join(' ').simplified();
+            // Half way through its turn a card stands on its edge, and shows neither side.
+            QStringList shown;
+            for (const FlatCard& card : display.deal->cards.CardsHolder.all())
+                shown.append(card.turn > 0.5 ? card.face : QString());
+            QString view = shown.join(' ').simplified();
+            if (display.deal->cards.faceUp.get() != shown)
+                view += " listed " + display.deal->cards.faceUp->join(' ').simplified();
             if (totals.shown)
                 view += " = " + totals.PlayerTotal.get() + ":" + totals.BankerTotal.get();
             if (!view.isEmpty() && !views.endsWith(view))

@@ -36,7 +36,7 @@ protected:
 };
 RUN_IN_BOTH_ROOMS(RoomRound);
 
-TEST_P(RoomRound, TheTotalsCountOnlyCardsThatLieFaceUp)
+TEST_P(RoomRound, TheTotalsCountOnlyCardsWhoseFaceShows)
 {
     const auto valueOf = [](const QString& card) { return card.size() < 2 ? 0 : card[1].digitValue(); };
     // The totals that these cards make, by the hand's slots.
@@ -57,7 +57,7 @@ TEST_P(RoomRound, TheTotalsCountOnlyCardsThatLieFaceUp)
         QString told;
         for (int frames = 0; frames < 20 / kFrameSeconds && !totals().decided; ++frames) {
             frame();
-            const QStringList up = faceUpCards();
+            const QStringList up = countableCards();
             if (totals().playerCircle->isEmpty())
                 continue;
             told = QString("%1:%2 with %3").arg(totals().PlayerTotal, totals().BankerTotal, up.join(' '));
@@ -66,7 +66,7 @@ TEST_P(RoomRound, TheTotalsCountOnlyCardsThatLieFaceUp)
         ASSERT_TRUE(totals().decided);
         QStringList dealt = cards;
         std::ranges::replace(dealt, QString("00"), QString());
-        EXPECT_EQ(faceUpCards(), dealt) << "the result is told once the last card lies face up";
+        EXPECT_EQ(countableCards(), dealt) << "the result is told as soon as the last card counts";
         waitOutResult();
         startRound();
     }

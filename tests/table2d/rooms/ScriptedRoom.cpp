@@ -167,9 +167,13 @@ const HandTotals& ScriptedRoom::totals() const
     return static_cast<FlatRoundDisplay*>(presentation_)->deal->totals;
 }
 
-QStringList ScriptedRoom::faceUpCards() const
+QStringList ScriptedRoom::countableCards() const
 {
     if (kind == RoomKind::In3D)
         return static_cast<TablePresentation*>(presentation_)->faceUpCards();
-    return static_cast<FlatRoundDisplay*>(presentation_)->deal->cards.faceUp;
+    // Read from the turn that is drawn: half way through it, a card stands on its edge.
+    QStringList shown;
+    for (const FlatCard& card : static_cast<FlatRoundDisplay*>(presentation_)->deal->cards.CardsHolder.all())
+        shown.append(card.turn > 0.5 ? card.face : QString());
+    return shown;
 }

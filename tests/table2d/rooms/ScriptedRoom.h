@@ -73,9 +73,10 @@ public:
     RoomSeat& seat(SeatNumber number) const { return *manager->seat(number); }
     Chips balanceOf(SeatNumber number) const { return seat(number).ledger().balance(); }
     QStringList tokens() const;
-    /// The two totals that the room shows, and the cards that lie face up.
+    /// The two totals that the room shows.
     const HandTotals& totals() const;
-    QStringList faceUpCards() const;
+    /// The cards that they may count: in 3D those that lie face up, in 2D those whose face shows.
+    QStringList countableCards() const;
     /// The stake that is drawn on a spot.
     Chips pileOn(const QString& spot) const { return table->felt.piles().value(spot).stake; }
     QStringList sent(const QString& type = {}) { return platform.fakeSockets.takeSent(type); }
