@@ -62,7 +62,7 @@ Rectangle {
         DockButton {
             objectName: "gift"
             art: "prizes/icon-gift"
-            badge: dock.home.GiftPanel.waitingCount > 0 ? dock.home.GiftPanel.waitingCount : ""
+            badge: dock.home.profile.waitingGifts > 0 ? dock.home.profile.waitingGifts : ""
             text: "Gifts"
             onClicked: dock.home.OnUIButtonClick(objectName)
         }

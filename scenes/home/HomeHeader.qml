@@ -15,7 +15,7 @@ Item {
         id: profile
 
         objectName: "stats"
-        card: header.home.header
+        player: header.home.profile
         onClicked: header.home.OnUIButtonClick(objectName)
     }
 

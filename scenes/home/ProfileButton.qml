@@ -5,7 +5,7 @@ import Zendral
 Tap {
     id: button
 
-    required property ProfileCard card
+    required property ShownProfile player
 
     implicitHeight: 124
     implicitWidth: 428
@@ -23,12 +23,12 @@ Tap {
         x: 8
         y: 8
         width: button.height - 16
-        card: button.card
+        player: button.player
 
         Badge {
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: -10; bottomMargin: -4 }
             color: Theme.gold
-            text: button.card.Playerlevel
+            text: button.player.level
             textColor: Theme.inkOnGold
         }
     }
@@ -42,19 +42,19 @@ Tap {
             color: Theme.muted
             maximumLineCount: 1
             size: 24
-            text: button.card.PlayerName
+            text: button.player.name
         }
 
         Amount {
             height: 52
             width: parent.width
-            text: button.card.PlayerBalance
+            text: button.player.balance
         }
 
         ProgressBar {
             height: 12
             width: parent.width
-            value: button.card.PlayerLevelProgress
+            value: button.player.levelProgress
         }
     }
 }

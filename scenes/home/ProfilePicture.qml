@@ -3,9 +3,9 @@ import Zendral
 
 // The local player's picture.
 PlayerPicture {
-    required property ProfileCard card
+    required property ShownProfile player
 
-    address: card.pictureAddress
-    avatar: card.avatar
-    socialId: card.socialId
+    address: player.pictureAddress
+    avatar: player.avatar
+    socialId: player.socialId
 }

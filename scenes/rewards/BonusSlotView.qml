@@ -11,7 +11,7 @@ WhileShown {
     shown: panel.active
 
     PrizeStage {
-        balance: view.panel.BalanceText
+        balance: view.panel.profile.balance
         won: view.panel.won
         Accessible.name: "Bonus"
         onClosed: view.panel.OnUIButtonClick("back")

@@ -11,7 +11,7 @@ WhileShown {
     shown: panel.active
 
     PanelFrame {
-        balance: view.panel.Balance
+        balance: view.panel.profile.balance
         panelWidth: 1560
         title: ["Daily tasks", "Rewards", "Badges"][view.panel.tab]
         onClosed: view.panel.Hide()

@@ -11,7 +11,7 @@ WhileShown {
     shown: panel.active
 
     PanelFrame {
-        balance: view.panel.balanceamount
+        balance: view.panel.profile.balance
         title: "Gifts"
         onClosed: view.panel.OnUIButtonClick("back")
 

@@ -7,15 +7,12 @@
 #include <functional>
 
 /// What the layers below the home screen ask of it. The home screen derives from this class and is
-/// the link for as long as it exists; in every other scene these calls do nothing.
+/// the link while it is whole; in every other scene these calls do nothing.
 class HomeLink : public Link<HomeLink> {
 public:
-    /// Refreshes the header from the profile, and runs the checks that follow a change of it.
+    /// Refreshes the header from the profile, asking for its picture again, and runs the checks that follow a
+    /// change of it.
     virtual void updateUI() {}
-
-    /// Shows the profile's balance, level, name and picture wherever the home screen shows them, at once.
-    /// The profile calls it whenever it is stored.
-    virtual void showProfile() {}
 
     /// Starts again, on the home screen itself, the loop that keeps the gift badge's count, so that the
     /// count is asked for at once and goes on being asked for after the gift panel has closed.

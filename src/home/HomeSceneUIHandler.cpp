@@ -2,7 +2,6 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
-#include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
@@ -12,12 +11,12 @@
 #include "home/screen/Gates.h"
 #include "home/screen/RatingPrompt.h"
 #include "platform/Log.h"
-#include "rewards/ChipTexts.h"
 #include "rewards/ladder/GameRewards.h"
 
 HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
 {
     Instance = this;
+    profile = ShownProfile::instance;
     for (Component* panel : std::initializer_list<Component*>{
              &SinglePlayerPanel, &MultiplayerPanel, &TournmentPanel, &privateRoomPanel, &StatisticsPanel,
              &DailyTaskPanel, &GiftPanel, &RankPanel, &BounsPanel, &SpinwheelPanel, &MysterAnimationPanel,
@@ -28,13 +27,6 @@ HomeSceneUIHandler::HomeSceneUIHandler(Component* parent) : Component(parent)
                 shownPanels_.append(panel);
         });
     }
-    ready_ = true;
-}
-
-HomeSceneUIHandler::~HomeSceneUIHandler()
-{
-    ready_ = false;
-    unlink();
 }
 
 void HomeSceneUIHandler::onStart()
@@ -72,8 +64,7 @@ void HomeSceneUIHandler::updateUI()
 {
     const bool loggedIn = LocalPlayer::isLoggedIn();
     platformLog(QString("islogin") + (loggedIn ? "True" : "False"));
-    header.refresh();
-    showProfile();
+    ShownProfile::askPictureAgain();
     FBbutton = !LocalPlayer::_fbIDonserve && !loggedIn;
     offers.refresh();
 
@@ -85,30 +76,13 @@ void HomeSceneUIHandler::updateUI()
         StatisticsPanel.DisplayStatistics();
     // A login at home starts the count, a logout ends it at once, and another account's count is asked for
     // before the held one's next turn.
-    if (!loggedIn) {
+    // The profile shows no waiting gifts without an account.
+    if (!loggedIn)
         giftBadge_.stop();
-        GiftPanel.waitingCount = 0;
-    } else if (!giftBadge_.isRunning() || giftBadgeAccount_ != LocalPlayer::_facebookID)
+    else if (!giftBadge_.isRunning() || giftBadgeAccount_ != LocalPlayer::_facebookID)
         watchGifts();
     if (AskForRating())
         GeneralFX::instance->ShowRatingPopUp();
-}
-
-void HomeSceneUIHandler::showProfile()
-{
-    if (!ready_)
-        return;
-    const QString balance = balanceLabel();
-    header.showFigures();
-    StatisticsPanel.card.showFigures();
-    GiftPanel.showBalance();
-    DailyTaskPanel.Balance = balance;
-    BounsPanel.BalanceText = balance;
-    StorePanel.balanceAmount = balance;
-    privateRoomPanel.BalanceText = SharedExtensions::ToKMBT(LocalPlayer::balance());
-    SettingsPanel.showAccount();
-    if (RankPanel.isActive())
-        RankPanel.fillOwnRow();
 }
 
 void HomeSceneUIHandler::afterWelcome(std::function<void()> then)

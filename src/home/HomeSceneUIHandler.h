@@ -2,6 +2,7 @@
 
 #include "core/HomeLink.h"
 #include "core/feedback/Popup.h"
+#include "core/profile/ShownProfile.h"
 #include "home/lobbies/HomeSceneMultiplayerLobby.h"
 #include "home/lobbies/HomeScenePrivateRoom.h"
 #include "home/lobbies/HomeSceneSingleplayerLobby.h"
@@ -17,7 +18,6 @@
 #include "home/screen/HomeOffers.h"
 #include "home/screen/LoginPanel.h"
 #include "home/screen/PrizeButtons.h"
-#include "home/screen/ProfileCard.h"
 #include "rewards/gifts/HomeSceneGift.h"
 #include "rewards/prizes/HomeSceneBouns.h"
 #include "rewards/prizes/MysteryGiftAnimation.h"
@@ -31,10 +31,8 @@ class HomeSceneUIHandler : public Component, public HomeLink {
     Q_OBJECT
     QML_VIEW_STATE
 
-    /// Set once every part is made, and cleared before any is taken apart.
-    bool ready_ = false;
-
-    CHILD(ProfileCard, header)
+    /// The header's figures.
+    EXPOSED(ShownProfile, profile)
     CHILD(PrizeButtons, prizes)
     CHILD(HomeOffers, offers)
     /// Whether the header offers the social login.
@@ -66,13 +64,11 @@ public:
     static inline QPointer<HomeSceneUIHandler> Instance;
 
     explicit HomeSceneUIHandler(Component* parent);
-    ~HomeSceneUIHandler() override;
 
     /// Names are compared without regard to case.
     Q_INVOKABLE void OnUIButtonClick(const QString& buttonName);
 
     void updateUI() override;
-    void showProfile() override;
     void watchGifts() override;
     void UpdateSettingsUI() override;
     void InitilizerewardData() override;
@@ -106,4 +102,6 @@ private:
     PopupHandle disconnectedNotice_;
     /// The panels that are open, in the order they opened, which the back key closes the newest first.
     QList<Component*> shownPanels_;
+
+    Linked linked_{this};
 };

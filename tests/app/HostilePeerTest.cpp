@@ -283,23 +283,27 @@ protected:
             qint64 patienceMs = kScreenPatienceMs;
         };
         const Screen screens[] = {
-            {"ranks",
-             [&] {
-                 const auto* rank = scene->findChild<HomeSceneRank*>();
-                 return rank && rank->isActive() && !rank->isDataLoaded.get() && !rank->failed.get();
-             }()},
-            {"feedback",
-             [&] {
-                 const auto* feedback = scene->findChild<HomeSceneFeedback*>();
-                 return feedback && feedback->isActive() && feedback->loading.get();
-             }(),
+            {.name = "ranks",
+             .isWaiting =
+                 [&] {
+                     const auto* rank = scene->findChild<HomeSceneRank*>();
+                     return rank && rank->isActive() && !rank->isDataLoaded.get() && !rank->failed.get();
+                 }()},
+            {.name = "feedback",
+             .isWaiting =
+                 [&] {
+                     const auto* feedback = scene->findChild<HomeSceneFeedback*>();
+                     return feedback && feedback->isActive() && feedback->loading.get();
+                 }(),
              // It shows the conversation a poll after asking for it.
-             kFeedbackPollMs + kScreenPatienceMs},
-            {"gifts",
-             [&] {
-                 const auto* gift = scene->findChild<HomeSceneGift*>();
-                 return gift && gift->isActive() && (gift->loadingGifts.get() || gift->loadingFriends.get());
-             }()},
+             .patienceMs = kFeedbackPollMs + kScreenPatienceMs},
+            {.name = "gifts",
+             .isWaiting =
+                 [&] {
+                     const auto* gift = scene->findChild<HomeSceneGift*>();
+                     return gift && gift->isActive() &&
+                            (gift->loadingGifts.get() || gift->loadingFriends.get());
+                 }()},
         };
         for (const auto& [screen, isWaiting, patienceMs] : screens) {
             QElapsedTimer& since = screenWaits[screen];

@@ -1,23 +1,14 @@
-#include "home/screen/ProfileCard.h"
+#include "core/profile/ShownProfile.h"
 #include "multiplayer/social/PrivateRoom.h"
 #include "multiplayer/social/RoomProfilePanel.h"
 #include "support/GameTest.h"
-#include "table2d/display/MultiplayerSceneUIHandler.h"
-#include "table2d/room/MultiplayerSceneManager.h"
+#include "support/TableScenes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 namespace {
-
-/// A room, for the sheets that show its people.
-struct Room : Component {
-    using Component::Component;
-    MultiplayerSceneTable table{this};
-    MultiplayerSceneUIHandler presentation{this, table};
-    MultiplayerSceneManager manager{this, table, presentation};
-};
 
 /// The views made as the game makes them, without a window.
 struct NameLines : GameTest {
@@ -58,7 +49,7 @@ struct NameLines : GameTest {
 
 TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
 {
-    auto& card = spawn<ProfileCard>();
+    ShownProfile& player = *ShownProfile::instance;
     const QVariantMap room{{"width", 1600},
                            {"index", 0},
                            {"tableNo", "1"},
@@ -68,7 +59,7 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
                            {"full", false},
                            {"felt", QColor(Qt::darkGreen)},
                            {"rail", QColor(Qt::black)}};
-    const MultiplayerSceneManager& manager = spawn<Room>().manager;
+    const MultiplayerSceneManager& manager = spawn<Room2DScene>().manager;
     PrivateRoom& privateRoom = *manager.privateRoom;
     RoomProfilePanel& profile = *manager.profilePanel;
     const auto inPrivateRoom = [&privateRoom](const QString& friendName, const QString& code) {
@@ -92,9 +83,9 @@ TEST_F(NameLines, ANameWithLineBreaksIsShownOnOneLine)
              return QVariantMap{{"name", name}};
          }},
         {"ProfileButton", "name",
-         [&card](const QString& name) {
-             card.PlayerName = name;
-             return QVariantMap{{"card", QVariant::fromValue(&card)}};
+         [&player](const QString& name) {
+             player.name = name;
+             return QVariantMap{{"player", QVariant::fromValue(&player)}};
          }},
         {"RoomBarButton", "room",
          [&room](const QString& name) {

@@ -1,6 +1,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/feedback/Toast.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/ProfileKeys.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/AccountLookup.h"
 #include "core/socket/CoreSocket.h"
@@ -8,25 +9,15 @@
 #include "core/web/WebRecords.h"
 #include "engine/GameTime.h"
 #include "home/HomeSceneUIHandler.h"
-#include "multiplayer/TAV_MultiplayerScene3DManager.h"
-#include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 #include "rewards/gifts/GiftCourier.h"
 #include "rewards/ladder/GameRewards.h"
 #include "rewards/prizes/TimedPrize.h"
 #include "rewards/tasks/DailyTaskSlot.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
-#include "table/offline/OfflineBotSimulation.h"
-#include "table/offline/OfflineScene3DManager.h"
-#include "table/offline/OfflineScene3DPlayer.h"
-#include "table/offline/OfflineScene3DTable.h"
-#include "table/stage/OfflineScene3DUIHandler.h"
-#include "table2d/display/MultiplayerSceneUIHandler.h"
-#include "table2d/display/OfflineBaccaratUIHandler.h"
-#include "table2d/offline/OfflineBaccaratPlayer.h"
-#include "table2d/offline/OfflineBaccaratTable.h"
-#include "table2d/offline/OfflineSceneManager.h"
-#include "table2d/room/MultiplayerSceneManager.h"
+#include "support/RoomRecords.h"
+#include "support/Rulebook.h"
+#include "support/TableScenes.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -104,74 +95,15 @@ QString nameOf(Move move, Ending ending)
     return moves[int(move)] + ", " + endings[int(ending)];
 }
 
-// The four tables, each as its scene holds it.
-struct Offline3DScene : Component {
-    using Component::Component;
-    OfflineScene3DTable table{this};
-    OfflineBotSimulation bot{this, table};
-    OfflineScene3DPlayer seat{this, table, bot};
-    OfflineScene3DUIHandler presentation{this, table};
-    OfflineScene3DManager manager{this, table, seat, bot, presentation};
-};
-
-struct Offline2DScene : Component {
-    using Component::Component;
-    OfflineBaccaratTable table{this};
-    OfflineBaccaratPlayer seat{this, table};
-    OfflineBaccaratUIHandler presentation{this, table};
-    OfflineSceneManager manager{this, table, seat, presentation};
-};
-
-struct Room3DScene : Component {
-    using Component::Component;
-    TAV_MultiplayerScene3DTable table{this};
-    TAV_MultiplayerScene3DUIHandler presentation{this, table};
-    TAV_MultiplayerScene3DManager manager{this, table, presentation};
-};
-
-struct Room2DScene : Component {
-    using Component::Component;
-    MultiplayerSceneTable table{this};
-    MultiplayerSceneUIHandler presentation{this, table};
-    MultiplayerSceneManager manager{this, table, presentation};
-};
-
-/// What a started game holds before it reads the device: every field of the profile as it is declared,
-/// whether or not the profile stores it, so that a field left out of the stored form is lost to a kill.
+/// What a started game holds before it reads the device: nothing of the profile that was in memory. Each
+/// field stored under a key is blank, whatever keys there are, and so are those that are never stored, so
+/// that a field left out of the stored form is lost to a kill.
 void forgetTheProfile()
 {
-    using P = LocalPlayer;
-    for (QString* text :
-         {&P::_name, &P::_emailid, &P::_serverID, &P::_facebookID, &P::_googleid, &P::_imageURL,
-          &P::_fbLoginState, &P::_lastBouns, &P::_mystrytime, &P::_spinwheeltime, &P::_dailytasktime,
-          &P::_playerstats, &P::_rewarddata, &P::_rewardsatus, &P::_rewardprevious, &P::_namedOnRecord})
-        text->clear();
-    P::_paidgifts = {};
-    for (bool* flag : {&P::_fbIDonserve,       &P::isLoginscreen,          &P::_sounds,
-                       &P::_ismusicenabled,    &P::_notifications,         &P::_dailyroundtask2,
-                       &P::_dailybetspottask3, &P::_dailybetunlocktask4,   &P::_task1completed,
-                       &P::_task2completed,    &P::_task3completed,        &P::_task4completed,
-                       &P::_collectedtask1,    &P::_collectedtask2,        &P::_collectedtask3,
-                       &P::_collectedtask4,    &P::_previoustask4complete, &P::_firstTime,
-                       &P::_firstcouchcase,    &P::_mystrygiftcreted,      &P::onMystrySceneLoad,
-                       &P::_isbuyer,           &P::_willnotRate,           &P::callIOSRatingScreen,
-                       &P::reviewCheck,        &P::isInitialized,          &P::_nameDue})
-        *flag = false;
-    P::_googleIDonserve = true;
-    for (Chips* amount : {&P::_balance, &P::_botMoney, &P::_tournmentwin, &P::_tournmentstatValue,
-                          &P::_dailybettask1, &P::_dailywintask1, &P::_dailytaskreward1,
-                          &P::_dailytaskreward2, &P::_dailytaskreward3, &P::_dailytaskreward4})
-        *amount = 0;
-    for (int* number :
-         {&P::_avatarindex, &P::_language, &P::chipstackstate, &P::dailyaskgiftcount, &P::dailysendgiftcount,
-          &P::_activetask1, &P::_activetask2, &P::_activetask3, &P::_activetask4, &P::_previoustask4number,
-          &P::gameplayerofflineno, &P::gameplayeronlineno, &P::_rewardcompletedno})
-        *number = 0;
-    P::reviewValue = 6;
-    P::_level = 0;
-    P::_logincount = 0;
-    P::_levelProgres = 0;
-    P::friends.clear();
+    for (const ProfileKeys::Field& field : ProfileKeys::fields())
+        std::visit([](auto* value) { *value = {}; }, field);
+    LocalPlayer::isInitialized = false;
+    LocalPlayer::friends.clear();
     GameRewards::RewardsTaskVariable = {};
     GameRewards::RewardStatusEnum = {};
     GameRewards::Rewardprevious = {};
@@ -200,35 +132,8 @@ void PrintTo(const StakeRecords& records, std::ostream* out)
 
 // What the player is owed, worked out from the rules as they are written, never from the game's own tables.
 
-/// A hand's total, from its three slots: an ace counts 1, a ten or a court card 0.
-int handTotal(const RoundCards& cards, int first)
-{
-    int sum = 0;
-    for (int slot = first; slot < first + 3; ++slot) {
-        const CardCode& card = cards[slot];
-        if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
-            sum += card[1].digitValue();
-    }
-    return sum % 10;
-}
-
-/// What a stake returns, stake included: player and banker pay 1 to 1, without commission, and lose on a
-/// tie, which pays 8 to 1.
-Chips returnOf(const QString& spot, Chips stake, const RoundCards& cards)
-{
-    const int player = handTotal(cards, PlayerFirst);
-    const int banker = handTotal(cards, BankerFirst);
-    if (spot == "playerp")
-        return player > banker ? 2 * stake : 0;
-    if (spot == "bankerp")
-        return banker > player ? 2 * stake : 0;
-    return player == banker ? 9 * stake : 0;
-}
-
 /// The rooms' three deals: the player's, the banker's and a tie.
-const std::array<RoundCards, 3> kRoomDeals{{{"c4", "d5", "00", "h1", "s2", "00"},
-                                            {"h1", "s2", "00", "c4", "d5", "00"},
-                                            {"c3", "d4", "00", "h2", "s5", "00"}}};
+const std::array kRoomDeals{kPlayerWins, kBankerWins, kTie};
 
 /// The band of the level stored last, which the timed prizes go by.
 int band()
@@ -375,10 +280,7 @@ protected:
     ChipsOwed() : GameTest(LongRun::seed()), random_(LongRun::seed())
     {
         engine.scenes().add<Component>("HomeScene");
-        engine.scenes().add<Offline3DScene>("OfflineScene3D");
-        engine.scenes().add<Room3DScene>("MultiplayerScene3D");
-        engine.scenes().add<Offline2DScene>("OfflineScene2D");
-        engine.scenes().add<Room2DScene>("MultiplayerScene2D");
+        addTableScenes(engine.scenes());
         LocalPlayer::_serverID = "7";
         LocalPlayer::_name = "Ada";
         LocalPlayer::_facebookID = "11";
@@ -885,7 +787,7 @@ private:
         ASSERT_EQ(engine.scenes().name(), scene);
 
         TableSeat* seat = nullptr;
-        RoundCards dealt;
+        QStringList dealt;
         std::function<void()> leave;
         const Chips chip = offline ? 10 : 100;
         const int chips = std::uniform_int_distribution<int>(1, 5)(random_);
@@ -935,7 +837,8 @@ private:
         ASSERT_NE(seat, nullptr);
         ASSERT_EQ(seat->settlement().stakes.total(), stake);
         // A room is judged by the deal that its server sent, an offline table by the cards it drew.
-        owed_ = owed_ - stake + returnOf(spot, stake, offline ? seat->cards() : dealt);
+        const QStringList cards = offline ? QStringList(seat->cards().begin(), seat->cards().end()) : dealt;
+        owed_ = owed_ - stake + Rulebook::outcome({{spot, stake}}, cards).returned;
         stakesOwed_.daily += stake;
         if (move != Move::Offline2D) {
             stakesOwed_.statistics += stake;
@@ -972,24 +875,12 @@ private:
             frame();
         };
         const QString me = LocalPlayer::_serverID;
-        const auto player = [](const QString& token, Chips balance) {
-            return ZoResponse::ServerPlayer{.server_id = token,
-                                            .token = token,
-                                            .balance = balance,
-                                            .fb_id = "fb" + token,
-                                            .name = token,
-                                            .level = 1};
-        };
-        ZoResponse::TableInfo info;
-        info.chips = {100, 500, 1000, 2000};
-        info.card = "2";
-        info.players = {player(me, LocalPlayer::balance()), player("A", 10'000)};
-        feed("table_info", info);
+        feed("table_info", roomTable({roomPlayer(me, LocalPlayer::balance()), roomPlayer("A", 10'000)}));
         feed(in3D ? "round_started" : "ROUND_STARTED", ZoResponse::ZoServerBaseResponse{});
         run(2);
-        feed(in3D ? "player_bet" : "BACCARAT_BET", ZoResponse::BaccaratBet{{}, player(me, 0), spot, stake});
-        const RoundCards& cards = kRoomDeals[deal];
-        feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, QStringList(cards.begin(), cards.end())});
+        feed(in3D ? "player_bet" : "BACCARAT_BET",
+             ZoResponse::BaccaratBet{{}, roomPlayer(me, 0), spot, stake});
+        feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, kRoomDeals[deal]});
     }
 
     /// Back at home, whose screen starts again.

@@ -228,110 +228,136 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
         return !game.hasToast("You are not connected to Internet");
     };
     const QList<Wait> waits{
-        {"weekly board", addressHas("userleaderboard/9/42"),
-         [](EveryWait& game) { game.openBoard(0, false); }, boardLoads, board()},
-        {"tournament board", addressHas("tournleaderboard/9/42"),
-         [](EveryWait& game) { game.openBoard(1, false); }, boardLoads, board()},
-        {"weekly friends board", addressHas("/socialleaderboard"),
-         [](EveryWait& game) { game.openBoard(0, true); }, boardLoads, board()},
-        {"tournament friends board", addressHas("/tsocialleaderboard"),
-         [](EveryWait& game) { game.openBoard(1, true); }, boardLoads, board()},
-        {"feedback conversation", addressHas("feedbackhistory/9/42"),
-         [](EveryWait& game) {
-             game.home.Feedbackpanel.OnUIButtonClick("back");
-             game.home.Feedbackpanel.Display();
-         },
-         [](EveryWait& game) { return game.home.Feedbackpanel.loading.get(); },
-         R"({"message":"","payload":[{"message":"Hello","messagetype":"2"}],"success":true})", 5},
-        {"feedback message", [](const HttpRequest& request) { return request.url.endsWith("/feedback"); },
-         [](EveryWait& game) {
-             game.home.Feedbackpanel.Display();
-             game.home.Feedbackpanel.edit("A lovely game");
-             game.home.Feedbackpanel.OnUIButtonClick("feedback");
-             game.run(1.1);
-         },
-         [](EveryWait& game) {
-             return !game.hasToast("Message submitted. ") &&
-                    !game.hasToast("You're Not connected to Internet") &&
-                    !game.hasToast(NotConnected::kServer);
-         },
-         R"({"success":true})", 1},
-        {"friends list",
-         addressHas("me/friends"),
-         [](EveryWait& game) {
-             game.home.RankPanel.Display();
-             game.home.RankPanel.onIneerTabClick(0);
-             game.frame();
-         },
-         boardLoads,
-         EveryWait::kFriends,
-         0,
-         true,
-         {},
-         {},
-         {{"/socialleaderboard", board()}}},
+        {.name = "weekly board",
+         .isFor = addressHas("userleaderboard/9/42"),
+         .tap = [](EveryWait& game) { game.openBoard(0, false); },
+         .isWaiting = boardLoads,
+         .reply = board()},
+        {.name = "tournament board",
+         .isFor = addressHas("tournleaderboard/9/42"),
+         .tap = [](EveryWait& game) { game.openBoard(1, false); },
+         .isWaiting = boardLoads,
+         .reply = board()},
+        {.name = "weekly friends board",
+         .isFor = addressHas("/socialleaderboard"),
+         .tap = [](EveryWait& game) { game.openBoard(0, true); },
+         .isWaiting = boardLoads,
+         .reply = board()},
+        {.name = "tournament friends board",
+         .isFor = addressHas("/tsocialleaderboard"),
+         .tap = [](EveryWait& game) { game.openBoard(1, true); },
+         .isWaiting = boardLoads,
+         .reply = board()},
+        {.name = "feedback conversation",
+         .isFor = addressHas("feedbackhistory/9/42"),
+         .tap =
+             [](EveryWait& game) {
+                 game.home.Feedbackpanel.OnUIButtonClick("back");
+                 game.home.Feedbackpanel.Display();
+             },
+         .isWaiting = [](EveryWait& game) { return game.home.Feedbackpanel.loading.get(); },
+         .reply = R"({"message":"","payload":[{"message":"Hello","messagetype":"2"}],"success":true})",
+         .pause = 5},
+        {.name = "feedback message",
+         .isFor = [](const HttpRequest& request) { return request.url.endsWith("/feedback"); },
+         .tap =
+             [](EveryWait& game) {
+                 game.home.Feedbackpanel.Display();
+                 game.home.Feedbackpanel.edit("A lovely game");
+                 game.home.Feedbackpanel.OnUIButtonClick("feedback");
+                 game.run(1.1);
+             },
+         .isWaiting =
+             [](EveryWait& game) {
+                 return !game.hasToast("Message submitted. ") &&
+                        !game.hasToast("You're Not connected to Internet") &&
+                        !game.hasToast(NotConnected::kServer);
+             },
+         .reply = R"({"success":true})",
+         .pause = 1},
+        {.name = "friends list",
+         .isFor = addressHas("me/friends"),
+         .tap =
+             [](EveryWait& game) {
+                 game.home.RankPanel.Display();
+                 game.home.RankPanel.onIneerTabClick(0);
+                 game.frame();
+             },
+         .isWaiting = boardLoads,
+         .reply = EveryWait::kFriends,
+         .served = {{"/socialleaderboard", board()}}},
         // Each logout below is refused, so that the player stays signed in for the next tap.
-        {"logout", addressHas("usersession/42"), [](EveryWait& game) { game.logOut(); }, loggingOut,
-         kRefused},
-        {"logout's gift settling",
-         addressHas("giftpatch/77"),
-         [](EveryWait& game) {
-             PaidGifts owed;
-             owed.add("11", "77");
-             LocalPlayer::_paidgifts = owed;
-             game.logOut();
-             game.run(0.2);
-         },
-         loggingOut,
-         kRefused,
-         0,
-         true,
-         {},
-         {},
-         {{"usersession/42", R"({"success":true})"}, {"sendgift/9/11", kRefused}}},
-        {"logout's later upload", addressHas("usersession/42"),
-         [](EveryWait& game) {
-             game.logOut();
-             // Won while the first upload is on its way, so that another one must carry it.
-             LocalPlayer::addToBalance(10);
-             game.platform.fakeHttp.answer("usersession/42", R"({"success":true})");
-             game.run(0.2);
-         },
-         loggingOut, kRefused},
-        {"Google sign-out", addressHas("usersession/42"),
-         [](EveryWait& game) {
-             game.signInWithGoogle();
-             game.logOut();
-         },
-         [](EveryWait& /*game*/) { return !banners().contains("Please check your connection."); }, kRefused},
-        {"gift panel's friends", addressHas("me/friends"),
-         [](EveryWait& game) { game.home.GiftPanel.Display(); },
-         [](EveryWait& game) { return game.home.GiftPanel.loadingFriends.get(); }, EveryWait::kFriends},
-        {"gift list", addressHas("sendgift/9/11"), [](EveryWait& game) { game.home.GiftPanel.Display(); },
-         [](EveryWait& game) { return game.home.GiftPanel.loadingGifts.get(); },
-         R"({"message":"","payload":[],"success":true})"},
-        {"own rank",
-         addressHas("otherplayer/9/42"),
-         [](EveryWait& game) { game.home.StatisticsPanel.Display(); },
-         {},
-         {},
-         0,
-         true,
-         [](EveryWait& game) {
-             return game.home.StatisticsPanel.playerrank.get() == "Rank :" + game.number();
-         },
-         [](EveryWait& game) {
-             return QByteArray(R"({"message":")") + game.number().toUtf8() +
-                    R"(","payload":{"id":42},"success":true})";
-         }},
-        {"picture",
-         addressHas("/picture?type=large"),
-         [](EveryWait& game) { PictureLoader::instance->request(game.pictureAddress()); },
-         {},
-         picture(),
-         0,
-         false,
-         [](EveryWait& game) { return !PictureLoader::instance->picture(game.pictureAddress()).isEmpty(); }},
+        {.name = "logout",
+         .isFor = addressHas("usersession/42"),
+         .tap = [](EveryWait& game) { game.logOut(); },
+         .isWaiting = loggingOut,
+         .reply = kRefused},
+        {.name = "logout's gift settling",
+         .isFor = addressHas("giftpatch/77"),
+         .tap =
+             [](EveryWait& game) {
+                 PaidGifts owed;
+                 owed.add("11", "77");
+                 LocalPlayer::_paidgifts = owed;
+                 game.logOut();
+                 game.run(0.2);
+             },
+         .isWaiting = loggingOut,
+         .reply = kRefused,
+         .served = {{"usersession/42", R"({"success":true})"}, {"sendgift/9/11", kRefused}}},
+        {.name = "logout's later upload",
+         .isFor = addressHas("usersession/42"),
+         .tap =
+             [](EveryWait& game) {
+                 game.logOut();
+                 // Won while the first upload is on its way, so that another one must carry it.
+                 LocalPlayer::addToBalance(10);
+                 game.platform.fakeHttp.answer("usersession/42", R"({"success":true})");
+                 game.run(0.2);
+             },
+         .isWaiting = loggingOut,
+         .reply = kRefused},
+        {.name = "Google sign-out",
+         .isFor = addressHas("usersession/42"),
+         .tap =
+             [](EveryWait& game) {
+                 game.signInWithGoogle();
+                 game.logOut();
+             },
+         .isWaiting =
+             [](EveryWait& /*game*/) { return !banners().contains("Please check your connection."); },
+         .reply = kRefused},
+        {.name = "gift panel's friends",
+         .isFor = addressHas("me/friends"),
+         .tap = [](EveryWait& game) { game.home.GiftPanel.Display(); },
+         .isWaiting = [](EveryWait& game) { return game.home.GiftPanel.loadingFriends.get(); },
+         .reply = EveryWait::kFriends},
+        {.name = "gift list",
+         .isFor = addressHas("sendgift/9/11"),
+         .tap = [](EveryWait& game) { game.home.GiftPanel.Display(); },
+         .isWaiting = [](EveryWait& game) { return game.home.GiftPanel.loadingGifts.get(); },
+         .reply = R"({"message":"","payload":[],"success":true})"},
+        {.name = "own rank",
+         .isFor = addressHas("otherplayer/9/42"),
+         .tap = [](EveryWait& game) { game.home.StatisticsPanel.Display(); },
+         .showsReply =
+             [](EveryWait& game) {
+                 return game.home.StatisticsPanel.playerrank.get() == "Rank :" + game.number();
+             },
+         .replyOfTheCase =
+             [](EveryWait& game) {
+                 return QByteArray(R"({"message":")") + game.number().toUtf8() +
+                        R"(","payload":{"id":42},"success":true})";
+             }},
+        {.name = "picture",
+         .isFor = addressHas("/picture?type=large"),
+         .tap = [](EveryWait& game) { PictureLoader::instance->request(game.pictureAddress()); },
+         .reply = picture(),
+         .asksAfterAReply = false,
+         .showsReply =
+             [](EveryWait& game) {
+                 return !PictureLoader::instance->picture(game.pictureAddress()).isEmpty();
+             }},
     };
 
     std::vector<std::pair<int, Ending>> cases;

@@ -108,10 +108,13 @@ TEST_F(HomeScreen, OfflineOnlyThePanelsThatNeedNoNetworkOpen)
         bool opensOffline;
     };
     for (const auto& [button, panel, opensOffline] :
-         {Case{"stats", home.StatisticsPanel, true}, Case{"dailytask", home.DailyTaskPanel, true},
-          Case{"settings", home.SettingsPanel, true}, Case{"rules", home.RulesPanel, true},
-          Case{"store", home.StorePanel, false}, Case{"feedback", home.Feedbackpanel, false},
-          Case{"rank", home.RankPanel, false}}) {
+         {Case{.button = "stats", .panel = home.StatisticsPanel, .opensOffline = true},
+          Case{.button = "dailytask", .panel = home.DailyTaskPanel, .opensOffline = true},
+          Case{.button = "settings", .panel = home.SettingsPanel, .opensOffline = true},
+          Case{.button = "rules", .panel = home.RulesPanel, .opensOffline = true},
+          Case{.button = "store", .panel = home.StorePanel, .opensOffline = false},
+          Case{.button = "feedback", .panel = home.Feedbackpanel, .opensOffline = false},
+          Case{.button = "rank", .panel = home.RankPanel, .opensOffline = false}}) {
         SCOPED_TRACE(button);
         for (const bool reachable : {false, true}) {
             platform.fakeNetwork.reachable = reachable;

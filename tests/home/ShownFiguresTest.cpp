@@ -16,11 +16,13 @@ namespace {
 using SharedExtensions::ToBT;
 using SharedExtensions::ToKMBT;
 
-/// Each figure of the profile as every place of the home screen that shows it shows it.
+/// Each figure of the profile as the screens show it: in the one view state that every view binds to, and
+/// in the leaderboard's own row.
 struct Shown {
     QStringList balances;
     QStringList names;
-    QList<QStringList> pictures;
+    QStringList picture;
+    QString account;
     int badge = 0;
     QString rank;
     bool operator==(const Shown&) const = default;
@@ -28,13 +30,11 @@ struct Shown {
 
 void PrintTo(const Shown& shown, std::ostream* out)
 {
-    QStringList pictures;
-    for (const QStringList& picture : shown.pictures)
-        pictures << picture.join('/');
-    *out << qPrintable(QString("balances %1; names %2; pictures %3; badge %4; rank '%5'")
-                           .arg(shown.balances.join(", "), shown.names.join(", "), pictures.join(", "))
-                           .arg(shown.badge)
-                           .arg(shown.rank));
+    *out << qPrintable(
+        QString("balances %1; names %2; picture %3; account '%4'; badge %5; rank '%6'")
+            .arg(shown.balances.join(", "), shown.names.join(", "), shown.picture.join('/'), shown.account)
+            .arg(shown.badge)
+            .arg(shown.rank));
 }
 
 class ShownFigures : public GameTest {
@@ -49,38 +49,31 @@ protected:
         frame();
     }
 
-    /// What each place shows.
+    /// What is shown.
     Shown shown()
     {
         const RankElement own = home.RankPanel.ownRow.isEmpty() ? RankElement{} : home.RankPanel.ownRow.at(0);
-        const ProfileCard& header = home.header;
-        const ProfileCard& card = home.StatisticsPanel.card;
-        return {.balances = {header.PlayerBalance, card.PlayerBalance, home.GiftPanel.balanceamount,
-                             home.DailyTaskPanel.Balance, home.BounsPanel.BalanceText,
-                             home.StorePanel.balanceAmount, "$" + home.privateRoomPanel.BalanceText.get(),
-                             QString(own.playerbalance).replace("$ ", "$")},
-                .names = {header.PlayerName, card.PlayerName, own.playername,
-                          QString(home.SettingsPanel.accountText).remove("Signed in as ")},
-                .pictures = {{QString::number(header.avatar), header.socialId, header.pictureAddress},
-                             {QString::number(card.avatar), card.socialId, card.pictureAddress}},
-                .badge = home.GiftPanel.waitingCount,
+        const ShownProfile& profile = *home.profile;
+        return {.balances = {profile.balance, profile.shortBalance, QString(own.playerbalance).remove("$ ")},
+                .names = {profile.name, own.playername},
+                .picture = {QString::number(profile.avatar), profile.socialId, profile.pictureAddress},
+                .account = profile.account,
+                .badge = profile.waitingGifts,
                 .rank = own.playerrank};
     }
 
-    /// What each place ought to show: the profile, the gifts that wait for it, and the rank last read for
-    /// its record.
+    /// What ought to be shown: the profile, the gifts that wait for it, and the rank last read for its
+    /// record.
     Shown truth(int waiting, const QString& rank) const
     {
         const Chips balance = LocalPlayer::balance();
         const QString name = LocalPlayer::_name;
-        const QString bt = "$" + ToBT(balance);
-        const QString kmbt = "$" + ToKMBT(balance);
         const bool loggedIn = LocalPlayer::isLoggedIn();
-        const QStringList picture{QString::number(LocalPlayer::_avatarindex),
-                                  loggedIn ? LocalPlayer::_facebookID : QString(), QString()};
-        return {.balances = {bt, bt, bt, bt, bt, bt, kmbt, kmbt},
-                .names = {name, name, name, loggedIn ? name : "You are playing as a guest"},
-                .pictures = {picture, picture},
+        return {.balances = {"$" + ToBT(balance), ToKMBT(balance), ToKMBT(balance)},
+                .names = {name, name},
+                .picture = {QString::number(LocalPlayer::_avatarindex),
+                            loggedIn ? LocalPlayer::_facebookID : QString(), QString()},
+                .account = loggedIn ? "Signed in as " + name : "You are playing as a guest",
                 .badge = waiting,
                 .rank = rank};
     }
@@ -110,98 +103,104 @@ protected:
     HomeSceneUIHandler& home = spawn<HomeSceneUIHandler>();
 };
 
-// Each cause leaves every place that the home screen shows a figure in, panels that are open or not, with
-// the same value by the next frame, and that value is the profile's.
+// Each cause leaves every figure that the screens show, panels that are open or not, with the profile's
+// value by the next frame.
 TEST_F(ShownFigures, EveryPlaceShowsTheProfileAsItIsAfterEachChange)
 {
     struct Cause {
         const char* name;
         std::function<void()> act;
         /// The gifts that wait, and the own rank, once it has acted.
-        int waiting;
+        int waiting = 0;
         QString rank;
     };
     const std::vector<Cause> causes{
-        {"a board that cannot be read",
-         [this] {
-             home.OnUIButtonClick("rank");
-             platform.fakeHttp.fail("userleaderboard/9/42");
-         },
-         0, ""},
-        {"a board that is read at the next tap",
-         [this] {
-             home.RankPanel.askAgain();
-             answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
-         },
-         0, "#7"},
-        {"a reward",
-         [this] {
-             services.adverts.ShowRewardedVideo();
-             services.standInSheet.accept({});
-             services.standInSheet.accept({});
-         },
-         0, "#7"},
-        {"a registration that answers late",
-         [this] {
-             LocalPlayer::_serverID.clear();
-             home.OnUIButtonClick("multiplayer");
-             run(0.1);
-             home.MultiplayerPanel.Hide();
-             answer("usercreate", R"({"success": true, "payload": {"id": 1033}})");
-         },
-         0, ""},
-        {"a login at home",
-         [this] {
-             home.OnUIButtonClick("fblogin");
-             platform.fakeSocial.acceptLogin("77");
-             frame();
-             platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
-             frame();
-         },
-         0, ""},
-        {"the restore of the account's record",
-         [this] {
-             start(services.web.UpdateUserSeesion());
-             QJsonObject account = QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
-             account["id"] = 99;
-             account["balance"] = "250000";
-             answer("userfblogin/9/77",
-                    QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
-         },
-         0, ""},
-        {"gifts that arrive",
-         [this] {
-             listGifts("77", {1, 2});
-         },
-         2, ""},
-        {"a collect",
-         [this] {
-             home.OnUIButtonClick("gift");
-             listGifts("77", {1, 2});
-             home.GiftPanel.OnGiftCollectButtonClick("1", "2500");
-             answer("giftpatch/1", R"({"success":true})");
-             run(0.5);
-             listGifts("77", {2});
-             listGifts("77", {2});
-         },
-         1, ""},
-        {"a send",
-         [this] {
-             home.GiftPanel.OnSendButtonClick("22", "Bo");
-             home.GiftPanel.OnGiftButtonClick(10'000);
-         },
-         1, ""},
-        {"a send that fails", [this] { platform.fakeHttp.fail("creategift"); }, 1, ""},
-        {"a logout",
-         [this] {
-             home.OnUIButtonClick("settings");
-             home.SettingsPanel.OnUIButtonClick("loginpopup");
-             run(0.1);
-             while (isWaiting("usersession/"))
-                 answer("usersession/", R"({"success":true})");
-             run(1);
-         },
-         0, ""},
+        {.name = "a board that cannot be read",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("rank");
+                 platform.fakeHttp.fail("userleaderboard/9/42");
+             }},
+        {.name = "a board that is read at the next tap",
+         .act =
+             [this] {
+                 home.RankPanel.askAgain();
+                 answer("userleaderboard/9/42", R"({"message":"7","payload":[],"success":true})");
+             },
+         .rank = "#7"},
+        {.name = "a reward",
+         .act =
+             [this] {
+                 services.adverts.ShowRewardedVideo();
+                 services.standInSheet.accept({});
+                 services.standInSheet.accept({});
+             },
+         .rank = "#7"},
+        {.name = "a registration that answers late",
+         .act =
+             [this] {
+                 LocalPlayer::_serverID.clear();
+                 home.OnUIButtonClick("multiplayer");
+                 run(0.1);
+                 home.MultiplayerPanel.Hide();
+                 answer("usercreate", R"({"success": true, "payload": {"id": 1033}})");
+             }},
+        {.name = "a login at home",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("fblogin");
+                 platform.fakeSocial.acceptLogin("77");
+                 frame();
+                 platform.fakeSocial.answer("me?fields=id,name", R"({"name":"Carol Vance"})");
+                 frame();
+             }},
+        {.name = "the restore of the account's record",
+         .act =
+             [this] {
+                 start(services.web.UpdateUserSeesion());
+                 QJsonObject account =
+                     QJsonDocument::fromJson(platform.fakeHttp.requests.last().body).object();
+                 account["id"] = 99;
+                 account["balance"] = "250000";
+                 answer("userfblogin/9/77",
+                        QJsonDocument(QJsonObject{{"success", true}, {"payload", account}}).toJson());
+             }},
+        {.name = "gifts that arrive",
+         .act =
+             [this] {
+                 listGifts("77", {1, 2});
+             },
+         .waiting = 2},
+        {.name = "a collect",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("gift");
+                 listGifts("77", {1, 2});
+                 home.GiftPanel.OnGiftCollectButtonClick("1", "2500");
+                 answer("giftpatch/1", R"({"success":true})");
+                 run(0.5);
+                 listGifts("77", {2});
+                 listGifts("77", {2});
+             },
+         .waiting = 1},
+        {.name = "a send",
+         .act =
+             [this] {
+                 home.GiftPanel.OnSendButtonClick("22", "Bo");
+                 home.GiftPanel.OnGiftButtonClick(10'000);
+             },
+         .waiting = 1},
+        {.name = "a send that fails", .act = [this] { platform.fakeHttp.fail("creategift"); }, .waiting = 1},
+        {.name = "a logout",
+         .act =
+             [this] {
+                 home.OnUIButtonClick("settings");
+                 home.SettingsPanel.OnUIButtonClick("loginpopup");
+                 run(0.1);
+                 while (isWaiting("usersession/"))
+                     answer("usersession/", R"({"success":true})");
+                 run(1);
+             }},
     };
 
     Shown before = shown();
@@ -223,7 +222,7 @@ TEST_F(ShownFigures, ALogoutEmptiesTheBadgeAtOnceEvenWithACountOnItsWay)
     platform.fakeSocial.acceptLogin("77");
     frame();
     listGifts("77", {1, 2});
-    ASSERT_EQ(home.GiftPanel.waitingCount, 2);
+    ASSERT_EQ(home.profile->waitingGifts, 2);
     run(6.1);
     ASSERT_TRUE(isWaiting("sendgift/9/77"));
 
@@ -233,10 +232,10 @@ TEST_F(ShownFigures, ALogoutEmptiesTheBadgeAtOnceEvenWithACountOnItsWay)
     while (isWaiting("usersession/"))
         answer("usersession/", R"({"success":true})");
     ASSERT_FALSE(LocalPlayer::isLoggedIn());
-    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    EXPECT_EQ(home.profile->waitingGifts, 0);
     while (isWaiting("sendgift/9/77"))
         listGifts("77", {1, 2, 3});
-    EXPECT_EQ(home.GiftPanel.waitingCount, 0);
+    EXPECT_EQ(home.profile->waitingGifts, 0);
     run(7);
     EXPECT_FALSE(isWaiting("sendgift/9/77")) << "the count of the account left is still asked for";
 }

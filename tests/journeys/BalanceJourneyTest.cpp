@@ -1,58 +1,19 @@
 #include "journeys/Processes.h"
+#include "support/Rulebook.h"
 
 #include <QMap>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-// The payouts are worked out here from the cards on the screen, with nothing of the game's own.
+// The payouts are worked out from the cards on the screen by the rulebook, with nothing of the game's own.
 
 namespace {
 
-using Stakes = QMap<QString, qint64>;
+using Stakes = Rulebook::Stakes;
 
 const QStringList kSpots{"playerp", "bankerp", "tiep", "pairp", "pairb", "quick", "bonus"};
 const QList<std::pair<QString, qint64>> kChips{
     {"chipLow", 10'000}, {"chipMid", 20'000}, {"chipHigh", 50'000}, {"chip777", 100'000}};
-
-int points(const QStringList& cards)
-{
-    int sum = 0;
-    for (const QString& card : cards)
-        sum += card.mid(1).toInt();
-    return sum % 10;
-}
-
-struct Outcome {
-    qint64 paid = 0;
-    qint64 carried = 0;
-};
-
-Outcome workOut(const QStringList& cards, const Stakes& stakes)
-{
-    const int player = points(cards.mid(0, 3));
-    const int banker = points(cards.mid(3, 3));
-    const int sum = player + banker;
-    Outcome outcome;
-    const auto pay = [&](const QString& spot, bool wins, int odds) {
-        outcome.paid += wins ? stakes[spot] * (odds + 1) : 0;
-    };
-    pay("playerp", player > banker, 1);
-    pay("bankerp", banker > player, 1);
-    pay("tiep", player == banker, 8);
-    pay("pairp", cards[0].mid(1) == cards[1].mid(1), 11);
-    pay("pairb", cards[3].mid(1) == cards[4].mid(1), 11);
-    pay("quick", sum <= 3 || sum >= 15, sum == 0 ? 50 : sum == 18 ? 25 : 1);
-
-    if (player == banker || stakes["playerp"] + stakes["bankerp"] == 0) {
-        outcome.carried = stakes["bonus"];
-    } else if (stakes[player > banker ? "playerp" : "bankerp"] > 0) {
-        const QMap<int, int> byMargin{{4, 1}, {5, 2}, {6, 4}, {7, 6}, {8, 10}, {9, 30}};
-        const bool natural = points(cards.mid(player > banker ? 0 : 3, 2)) >= 8;
-        const int odds = natural ? 1 : byMargin.value(qAbs(player - banker));
-        pay("bonus", odds > 0, odds);
-    }
-    return outcome;
-}
 
 class BalanceJourney : public testing::TestWithParam<QString> {
 protected:
@@ -116,8 +77,8 @@ TEST_P(BalanceJourney, EveryRoundAddsUp)
         ASSERT_EQ(game.balance(), expected) << "after the bets of round " << round;
 
         const QStringList cards = playRound();
-        const Outcome outcome = workOut(cards, stakes);
-        expected += outcome.paid;
+        const Rulebook::Outcome outcome = Rulebook::outcome(stakes, cards);
+        expected += outcome.returned;
         while (paidLevel < level())
             expected += ++paidLevel * 3000 + 5000;
         ASSERT_EQ(game.balance(), expected) << "round " << round << ": " << cards.join(' ').toStdString();

@@ -33,6 +33,13 @@ constexpr qint64 kPromptMilliseconds = 2'000;
 /// Past the server's own limit on idle web connections.
 constexpr auto kIdleWait = 15s;
 
+/// Somebody on the social network, as a sign-in answers.
+struct Friend {
+    QString id;
+    QString name;
+    RECORD(id, name)
+};
+
 /// A client on a bare connection to the socket's port, which sends frames and never reads a reply.
 class DeafClient {
 public:
@@ -224,22 +231,121 @@ public:
         expectServed();
     }
 
+    /// Opens that many connections to the port, sends each the opening given, and says nothing more on them.
+    /// With an opening, it waits until the server has answered each or closed it.
+    static std::vector<std::unique_ptr<QTcpSocket>> hold(int port, int count, const QByteArray& opening = {})
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> idle(count);
+        for (auto& connection : idle) {
+            connection = std::make_unique<QTcpSocket>();
+            QObject::connect(connection.get(), &QTcpSocket::connected, connection.get(),
+                             [socket = connection.get(), opening] { socket->write(opening); });
+            connection->connectToHost("127.0.0.1", static_cast<quint16>(port));
+        }
+        const bool allTried = QTest::qWaitFor(
+            [&idle, &opening] {
+                return std::ranges::all_of(idle, [&opening](const auto& connection) {
+                    if (opening.isEmpty())
+                        return connection->state() != QAbstractSocket::ConnectingState;
+                    return connection->state() == QAbstractSocket::UnconnectedState ||
+                           connection->bytesAvailable() > 0;
+                });
+            },
+            20'000);
+        EXPECT_TRUE(allTried);
+        return idle;
+    }
+
     /// Leaves more connections open to the web API than the server has files, and says nothing on them.
     void holdConnections()
     {
-        std::vector<std::unique_ptr<QTcpSocket>> idle(DevServerProcess::kFiles + 100);
-        for (auto& connection : idle) {
-            connection = std::make_unique<QTcpSocket>();
-            connection->connectToHost("127.0.0.1", static_cast<quint16>(server.restPort()));
+        const auto idle = hold(server.restPort(), DevServerProcess::kFiles + 100);
+        expectServed();
+    }
+
+    /// Leaves more WebSockets open than the server has files, and says nothing on them past the handshake. A
+    /// player who comes later is let in all the same.
+    void holdSockets(int round)
+    {
+        const auto silent =
+            hold(server.socketPort(), DevServerProcess::kFiles + 100,
+                 "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        ProtocolClient newcomer(server, QString::number(500 + round));
+        EXPECT_TRUE(newcomer.ask(ZoRequest::JoinStaticRoom{.room_name = "Venice"}).success);
+        expectServed();
+    }
+
+    /// Sends the requests 100 at a time, fewer than the client holds at once, and returns their answers in
+    /// order.
+    std::vector<HttpReply> sendAll(const std::vector<HttpRequest>& requests)
+    {
+        std::vector<HttpReply> answers;
+        for (std::size_t first = 0; first < requests.size(); first += 100) {
+            std::vector<Pending<HttpReply>> replies;
+            for (std::size_t index = first; index < std::min(first + 100, requests.size()); ++index)
+                replies.push_back(http.send(requests[index]));
+            waitUntil([&replies] { return std::ranges::all_of(replies, &Pending<HttpReply>::isComplete); });
+            for (const auto& reply : replies)
+                answers.push_back(reply.value());
         }
-        const bool allTried = QTest::qWaitFor(
-            [&idle] {
-                return std::ranges::all_of(idle, [](const auto& connection) {
-                    return connection->state() != QAbstractSocket::ConnectingState;
-                });
-            },
-            10'000);
-        EXPECT_TRUE(allTried);
+        return answers;
+    }
+
+    /// Signs in so many people with long names that everyone's list of friends, sent whole, would outgrow the
+    /// game's bound on a reply, and sends one person many gifts and one player many messages. Each list that
+    /// the game is sent keeps the newest.
+    void fillLists(int round)
+    {
+        // Each character is six bytes of JSON.
+        const QString longest(ShownText::kLongest, QChar(1));
+        const QString base = QString("http://127.0.0.1:%1/").arg(server.restPort());
+        constexpr int kPeople = 1'500;
+        constexpr int kGifts = 150;
+        std::vector<HttpRequest> requests;
+        for (int person = 0; person < kPeople; ++person) {
+            const QString name = QString("R%1 P%2 ").arg(round).arg(person) + longest;
+            requests.push_back({.url = base + "graph/login?name=" + QUrl::toPercentEncoding(name)});
+        }
+        const QString receiver = QString::number(60'000 + round);
+        const QString author = QString::number(70'000 + round);
+        for (int entry = 0; entry < kGifts; ++entry) {
+            const QString number = QString::number(entry);
+            requests.push_back(
+                {base + "creategift", "POST",
+                 toJson(Gift{.giftname = number, .from_username = number, .giftto = receiver}).toUtf8(),
+                 true});
+            requests.push_back({base + "feedback", "POST",
+                                toJson(FeedbackPayload{.userid = author, .message = number}).toUtf8(), true});
+        }
+        std::vector<HttpReply> answers = sendAll(requests);
+        // The last of each comes after all the others.
+        const QString last = QString::number(kGifts);
+        answers.push_back(
+            request("POST", "creategift",
+                    toJson(Gift{.giftname = last, .from_username = last, .giftto = receiver}).toUtf8()));
+        answers.push_back(
+            request("POST", "feedback", toJson(FeedbackPayload{.userid = author, .message = last}).toUtf8()));
+        EXPECT_TRUE(std::ranges::all_of(answers, &HttpReply::isSuccess));
+        const auto first = fromJson<Friend>(answers.front().body);
+        const auto newest = fromJson<Friend>(answers.at(kPeople - 1).body);
+        ASSERT_TRUE(first && newest);
+
+        // The first to sign in asks, so that the newest is among their friends.
+        const HttpReply friends = request("GET", "graph/me/friends?access_token=" + first->id);
+        EXPECT_TRUE(friends.isSuccess()) << friends.error.toStdString();
+        EXPECT_TRUE(friends.body.contains(newest->id.toUtf8())) << "the newest friend is left out";
+
+        // Oldest first, as they came, and the newest among them.
+        const auto gifts =
+            fromJson<WebReplyHeader<QList<GiftsPayload>>>(request("GET", "sendgift/9/" + receiver).body);
+        const auto history = fromJson<WebReplyHeader<QList<FeedbackPayload>>>(
+            request("GET", "feedbackhistory/9/" + author).body);
+        ASSERT_TRUE(gifts && history);
+        EXPECT_LT(gifts->payload.size(), kGifts) << "every gift is sent at once";
+        EXPECT_LT(history->payload.size(), kGifts) << "every message is sent at once";
+        EXPECT_EQ(gifts->payload.value(gifts->payload.size() - 1).giftname, last);
+        EXPECT_EQ(history->payload.value(history->payload.size() - 1).message, last);
         expectServed();
     }
 
@@ -311,6 +417,8 @@ TEST_F(HostileClients, NoOneStopsTheServerForTheOthers)
         flood();
         sendGiantMessage();
         holdConnections();
+        holdSockets(round);
+        fillLists(round);
         sendHugeTexts(round);
         askForSpeech(round);
     }
@@ -321,6 +429,17 @@ TEST_F(HostileClients, NoOneStopsTheServerForTheOthers)
                                 std::chrono::milliseconds(kIdleWait).count()))
         << "an idle web connection stays open";
     expectServed();
+}
+
+TEST_F(HostileClients, AServerOutOfFilesTakesConnectionsOnceSomeAreFree)
+{
+    // Fewer files than the connections that the server lets be open.
+    DevServerProcess cramped({}, 200);
+    const auto idle = hold(cramped.restPort(), 300);
+    const QString url = QString("http://127.0.0.1:%1/userleaderboard/9/1").arg(cramped.restPort());
+    const auto board = http.get(url);
+    EXPECT_TRUE(QTest::qWaitFor([&board] { return board.isComplete(); }, 5'000)) << "a newcomer waits while the server is out of files";
+    EXPECT_TRUE(board.isComplete() && board.value().isSuccess());
 }
 
 } // namespace

@@ -41,7 +41,7 @@ QStringList stringsOf(const QJsonValue& list)
 
 } // namespace
 
-DevServerProcess::DevServerProcess(QStringList options) : options_(std::move(options))
+DevServerProcess::DevServerProcess(QStringList options, int files) : options_(std::move(options))
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Its memory is measured, so a sanitizer holds little of what it frees.
@@ -49,11 +49,11 @@ DevServerProcess::DevServerProcess(QStringList options) : options_(std::move(opt
     const QStringList sanitizer{environment.value("ASAN_OPTIONS"), "quarantine_size_mb=16"};
     environment.insert("ASAN_OPTIONS", sanitizer.join(':'));
     process_.setProcessEnvironment(environment);
-    process_.setChildProcessModifier([] {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = std::min<rlim_t>(kFiles, files.rlim_max);
-        setrlimit(RLIMIT_NOFILE, &files);
+    process_.setChildProcessModifier([files] {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::min<rlim_t>(files, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
     });
     start();
 }

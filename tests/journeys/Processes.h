@@ -8,10 +8,10 @@
 #include <functional>
 
 /// A development server on free ports, with a database of its own. It may open as many files as a usual
-/// desktop lets a program open, `kFiles`, so that a test sees what uses them up.
+/// desktop lets a program open, `kFiles`, or as many as it is given, so that a test sees what uses them up.
 class DevServerProcess {
 public:
-    explicit DevServerProcess(QStringList options = {});
+    explicit DevServerProcess(QStringList options = {}, int files = kFiles);
     ~DevServerProcess() { kill(); }
 
     void kill();

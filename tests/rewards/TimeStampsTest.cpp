@@ -35,12 +35,12 @@ struct Case {
     const char* name;
     const char* takenIn;
     QDateTime takenAt;
-    qint64 clockWhenTaken;
+    qint64 clockWhenTaken = 0;
     const char* startedIn;
-    qint64 clockWhenStarted;
-    const char* stamp; ///< Stored in place of taking it, when there is one.
+    qint64 clockWhenStarted = 0;
+    const char* stamp = nullptr; ///< Stored in place of taking it, when there is one.
     /// How long past a right clock each is held: a stamp later than the clock counts from the start.
-    qint64 prizeLate, dayLate;
+    qint64 prizeLate = 0, dayLate = 0;
     bool dueAtOnce = false;
 };
 
@@ -62,14 +62,35 @@ struct TimeStamps : GameTest {
         const auto bonus = [] { return TimedPrize::bonus(2); };
         using P = LocalPlayer;
         return {
-            {"bonus", P::_lastBouns, bonus, bonus, stampNow(P::_lastBouns), after(2 * kHour),
-             after(2 * kHour)},
-            {"wheel", P::_spinwheeltime, TimedPrize::wheel, TimedPrize::wheel, stampNow(P::_spinwheeltime),
-             after(kDay), after(kDay)},
-            {"mystery gift", P::_mystrytime, TimedPrize::earliestMystery, TimedPrize::mystery,
-             stampNow(P::_mystrytime), after(4 * kHour), after(13 * kHour)},
-            {"task day", P::_dailytasktime, TaskDay::end, TaskDay::end, TaskDay::SetDailyTask, nextMidnight,
-             nextMidnight, true},
+            {.name = "bonus",
+             .stamp = P::_lastBouns,
+             .first = bonus,
+             .last = bonus,
+             .take = stampNow(P::_lastBouns),
+             .firstDue = after(2 * kHour),
+             .surelyDue = after(2 * kHour)},
+            {.name = "wheel",
+             .stamp = P::_spinwheeltime,
+             .first = TimedPrize::wheel,
+             .last = TimedPrize::wheel,
+             .take = stampNow(P::_spinwheeltime),
+             .firstDue = after(kDay),
+             .surelyDue = after(kDay)},
+            {.name = "mystery gift",
+             .stamp = P::_mystrytime,
+             .first = TimedPrize::earliestMystery,
+             .last = TimedPrize::mystery,
+             .take = stampNow(P::_mystrytime),
+             .firstDue = after(4 * kHour),
+             .surelyDue = after(13 * kHour)},
+            {.name = "task day",
+             .stamp = P::_dailytasktime,
+             .first = TaskDay::end,
+             .last = TaskDay::end,
+             .take = TaskDay::SetDailyTask,
+             .firstDue = nextMidnight,
+             .surelyDue = nextMidnight,
+             .isTaskDay = true},
         };
     }
 };
@@ -89,29 +110,86 @@ TEST_F(TimeStamps, NothingIsDueBeforeItsIntervalOrHeldMoreThanOneIntervalPastARi
     const char* newYork = "America/New_York";
     const char* berlin = "Europe/Berlin";
     const Case cases[] = {
-        {"the same zone", newYork, evening, 0, newYork, 0, nullptr, 0, 0},
-        {"east", newYork, evening, 0, "Asia/Tokyo", 0, nullptr, 0, 0},
-        {"west", "Asia/Tokyo", evening, 0, "America/Los_Angeles", 0, nullptr, 0, 0},
-        {"in the hour summer time skips", "UTC", instant("2026-03-29T02:30:00Z"), 0, berlin, 0, nullptr, 0,
-         0},
-        {"in the repeated hour", berlin, instant("2026-10-25T02:30:00+02:00"), 0, berlin, 0, nullptr, 0, 0},
-        {"in the repeated hour's second turn", berlin, instant("2026-10-25T02:30:00+01:00"), 0, berlin, 0,
-         nullptr, 0, 0},
-        {"the clock back an hour", newYork, evening, 0, newYork, -kHour, nullptr, 10 * kMinute, kHour},
-        {"the clock back a day", newYork, evening, 0, newYork, -kDay, nullptr, 10 * kMinute, kDay},
-        {"the clock back a year", newYork, evening, 0, newYork, -365 * kDay, nullptr, 10 * kMinute, 0},
-        {"just after midnight, the clock back an hour", newYork, afterMidnight, 0, newYork, -kHour, nullptr,
-         10 * kMinute, kHour},
-        {"just after midnight, the clock back a day", newYork, afterMidnight, 0, newYork, -kDay, nullptr,
-         10 * kMinute, kDay},
-        {"forward three days and back", newYork, evening, 3 * kDay, newYork, 0, nullptr, 10 * kMinute, 0},
+        {.name = "the same zone", .takenIn = newYork, .takenAt = evening, .startedIn = newYork},
+        {.name = "east", .takenIn = newYork, .takenAt = evening, .startedIn = "Asia/Tokyo"},
+        {.name = "west", .takenIn = "Asia/Tokyo", .takenAt = evening, .startedIn = "America/Los_Angeles"},
+        {.name = "in the hour summer time skips",
+         .takenIn = "UTC",
+         .takenAt = instant("2026-03-29T02:30:00Z"),
+         .startedIn = berlin},
+        {.name = "in the repeated hour",
+         .takenIn = berlin,
+         .takenAt = instant("2026-10-25T02:30:00+02:00"),
+         .startedIn = berlin},
+        {.name = "in the repeated hour's second turn",
+         .takenIn = berlin,
+         .takenAt = instant("2026-10-25T02:30:00+01:00"),
+         .startedIn = berlin},
+        {.name = "the clock back an hour",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .clockWhenStarted = -kHour,
+         .prizeLate = 10 * kMinute,
+         .dayLate = kHour},
+        {.name = "the clock back a day",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .clockWhenStarted = -kDay,
+         .prizeLate = 10 * kMinute,
+         .dayLate = kDay},
+        {.name = "the clock back a year",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .clockWhenStarted = -365 * kDay,
+         .prizeLate = 10 * kMinute},
+        {.name = "just after midnight, the clock back an hour",
+         .takenIn = newYork,
+         .takenAt = afterMidnight,
+         .startedIn = newYork,
+         .clockWhenStarted = -kHour,
+         .prizeLate = 10 * kMinute,
+         .dayLate = kHour},
+        {.name = "just after midnight, the clock back a day",
+         .takenIn = newYork,
+         .takenAt = afterMidnight,
+         .startedIn = newYork,
+         .clockWhenStarted = -kDay,
+         .prizeLate = 10 * kMinute,
+         .dayLate = kDay},
+        {.name = "forward three days and back",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .clockWhenTaken = 3 * kDay,
+         .startedIn = newYork,
+         .prizeLate = 10 * kMinute},
         // Stored without an offset, as the game once did, at a midnight that summer time skips: a clock that
         // had not yet moved on shows it, and the task day drawn then is that date's.
-        {"a stamp without an offset at the midnight summer time skips", "America/Havana",
-         instant("2026-03-08T05:00:00Z"), 0, "America/Havana", 0, "2026-03-08T00:00:00", 0, 0},
-        {"a stamp of 2099", newYork, evening, 0, newYork, 0, "2099-03-02T18:00:00", 10 * kMinute, 0},
-        {"a stamp of 9999", newYork, evening, 0, newYork, 0, "9999-12-31T23:59:59", 10 * kMinute, 0},
-        {"a stamp that cannot be read", newYork, evening, 0, newYork, 0, "31.02.2026", 0, 0, true},
+        {.name = "a stamp without an offset at the midnight summer time skips",
+         .takenIn = "America/Havana",
+         .takenAt = instant("2026-03-08T05:00:00Z"),
+         .startedIn = "America/Havana",
+         .stamp = "2026-03-08T00:00:00"},
+        {.name = "a stamp of 2099",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .stamp = "2099-03-02T18:00:00",
+         .prizeLate = 10 * kMinute},
+        {.name = "a stamp of 9999",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .stamp = "9999-12-31T23:59:59",
+         .prizeLate = 10 * kMinute},
+        {.name = "a stamp that cannot be read",
+         .takenIn = newYork,
+         .takenAt = evening,
+         .startedIn = newYork,
+         .stamp = "31.02.2026",
+         .dueAtOnce = true},
     };
     for (const Case& c : cases) {
         for (const Timed& timed : everything()) {

@@ -13,4 +13,6 @@ struct ObservedHome : HomeLink {
     void restartMusic() override { calls << "music"; }
     void showRewardedPopup(const QString& amount) override { calls << "paid " + amount; }
     void AfterSplashLoad() override { calls << "after splash"; }
+
+    Linked linked{this};
 };

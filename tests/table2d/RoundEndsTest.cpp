@@ -1,23 +1,13 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/socket/CoreSocket.h"
-#include "multiplayer/TAV_MultiplayerScene3DManager.h"
-#include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 #include "multiplayer/seat/RoomSeat.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
-#include "table/offline/OfflineBotSimulation.h"
-#include "table/offline/OfflineScene3DManager.h"
-#include "table/offline/OfflineScene3DPlayer.h"
-#include "table/offline/OfflineScene3DTable.h"
-#include "table/stage/OfflineScene3DUIHandler.h"
-#include "table2d/display/MultiplayerSceneUIHandler.h"
-#include "table2d/display/OfflineBaccaratUIHandler.h"
-#include "table2d/offline/OfflineBaccaratPlayer.h"
-#include "table2d/offline/OfflineBaccaratTable.h"
-#include "table2d/offline/OfflineSceneManager.h"
-#include "table2d/room/MultiplayerSceneManager.h"
+#include "support/RoomRecords.h"
+#include "support/Rulebook.h"
+#include "support/TableScenes.h"
 
 #include <random>
 
@@ -95,138 +85,6 @@ std::string nameOf(Table table, Ending ending, Answer answer, double moment, boo
     return name + " " + std::to_string(moment) + " s " + (dealt ? "after the deal" : "into the betting");
 }
 
-// The four tables, each as its scene holds it.
-struct Offline3DScene : Component {
-    using Component::Component;
-    OfflineScene3DTable table{this};
-    OfflineBotSimulation bot{this, table};
-    OfflineScene3DPlayer seat{this, table, bot};
-    OfflineScene3DUIHandler presentation{this, table};
-    OfflineScene3DManager manager{this, table, seat, bot, presentation};
-};
-
-struct Offline2DScene : Component {
-    using Component::Component;
-    OfflineBaccaratTable table{this};
-    OfflineBaccaratPlayer seat{this, table};
-    OfflineBaccaratUIHandler presentation{this, table};
-    OfflineSceneManager manager{this, table, seat, presentation};
-};
-
-struct Room3DScene : Component {
-    using Component::Component;
-    TAV_MultiplayerScene3DTable table{this};
-    TAV_MultiplayerScene3DUIHandler presentation{this, table};
-    TAV_MultiplayerScene3DManager manager{this, table, presentation};
-};
-
-struct Room2DScene : Component {
-    using Component::Component;
-    MultiplayerSceneTable table{this};
-    MultiplayerSceneUIHandler presentation{this, table};
-    MultiplayerSceneManager manager{this, table, presentation};
-};
-
-// The rules, read apart from the game's own code.
-
-/// What counts of each hand.
-struct Hands {
-    int player = 0;
-    int banker = 0;
-    bool playerNatural = false;
-    bool bankerNatural = false;
-    bool playerPair = false;
-    bool bankerPair = false;
-};
-
-int valueOf(const QString& card)
-{
-    return card.size() < 2 ? 0 : card[1].digitValue();
-}
-
-Hands count(const QStringList& cards)
-{
-    const auto total = [&](int first) {
-        return (valueOf(cards[first]) + valueOf(cards[first + 1]) + valueOf(cards[first + 2])) % 10;
-    };
-    const auto twoCards = [&](int first) { return (valueOf(cards[first]) + valueOf(cards[first + 1])) % 10; };
-    return {.player = total(0),
-            .banker = total(3),
-            .playerNatural = twoCards(0) >= 8,
-            .bankerNatural = twoCards(3) >= 8,
-            .playerPair = cards[0].mid(1) == cards[1].mid(1),
-            .bankerPair = cards[3].mid(1) == cards[4].mid(1)};
-}
-
-/// Six cards as a dealer draws them, "00" where a hand stands.
-QStringList deal(std::mt19937& random)
-{
-    static const QStringList ranks{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "00", "000", "0000"};
-    std::uniform_int_distribution<int> rank(0, int(ranks.size()) - 1);
-    std::uniform_int_distribution<int> suit(0, 3);
-    QStringList cards;
-    for (int slot = 0; slot < 6; ++slot)
-        cards << QString("cdhs"[suit(random)]) + ranks[rank(random)];
-    const int player = (valueOf(cards[0]) + valueOf(cards[1])) % 10;
-    const int banker = (valueOf(cards[3]) + valueOf(cards[4])) % 10;
-    if (player >= 8 || banker >= 8) {
-        cards[2] = cards[5] = "00";
-    } else if (player >= 6) {
-        cards[2] = "00";
-        if (banker > 5)
-            cards[5] = "00";
-    } else {
-        static const std::array<int, 10> drawsUpTo{3, 3, 4, 4, 5, 5, 6, 6, 2, 3};
-        if (banker > drawsUpTo[valueOf(cards[2])])
-            cards[5] = "00";
-    }
-    return cards;
-}
-
-using Stakes = QMap<QString, Chips>;
-
-/// What the cards return to the stakes, each winning one with itself, and the bonus stake that they carry.
-struct Outcome {
-    Chips returned = 0;
-    Chips carried = 0;
-};
-
-Outcome decide(const Stakes& stakes, const Hands& hands)
-{
-    const bool tie = hands.player == hands.banker;
-    const bool playerWins = hands.player > hands.banker;
-    const int sum = hands.player + hands.banker;
-    const int margin = std::abs(hands.player - hands.banker);
-    const auto quickOdds = [sum] {
-        return sum == 0 ? 50 : sum == 18 ? 25 : QList<int>{1, 2, 3, 15, 16, 17}.contains(sum) ? 1 : -1;
-    };
-    const auto bonusOdds = [&] {
-        if (!stakes.contains(playerWins ? "playerp" : "bankerp"))
-            return -1;
-        if (playerWins ? hands.playerNatural : hands.bankerNatural)
-            return 1;
-        static const std::array<int, 10> byMargin{-1, -1, -1, -1, 1, 2, 4, 6, 10, 30};
-        return byMargin[margin];
-    };
-    Outcome outcome;
-    for (const auto& [spot, stake] : stakes.asKeyValueRange()) {
-        if (spot == "bonus" && (tie || !(stakes.contains("playerp") || stakes.contains("bankerp")))) {
-            outcome.carried += stake;
-            continue;
-        }
-        const int odds = spot == "playerp"   ? (!tie && playerWins ? 1 : -1)
-                         : spot == "bankerp" ? (!tie && !playerWins ? 1 : -1)
-                         : spot == "tiep"    ? (tie ? 8 : -1)
-                         : spot == "pairp"   ? (hands.playerPair ? 11 : -1)
-                         : spot == "pairb"   ? (hands.bankerPair ? 11 : -1)
-                         : spot == "quick"   ? quickOdds()
-                                             : bonusOdds();
-        if (odds >= 0)
-            outcome.returned += stake * (odds + 1);
-    }
-    return outcome;
-}
-
 /// The game started on the device's settings, and killed when it is destroyed.
 class Started : public GameTest {
 public:
@@ -237,10 +95,7 @@ public:
         LocalPlayer::LoadLocalPlayer();
         spawn<GameRewards>().GetRewardData();
         engine.scenes().add<Component>("HomeScene");
-        engine.scenes().add<Offline3DScene>("OfflineScene3D");
-        engine.scenes().add<Offline2DScene>("OfflineScene2D");
-        engine.scenes().add<Room3DScene>("MultiplayerScene3D");
-        engine.scenes().add<Room2DScene>("MultiplayerScene2D");
+        addTableScenes(engine.scenes());
         TAV_GameVar::SingleplayerChips = {10, 20, 50, 100};
         TAV_GameVar::joinedUpperLimit = 10'000;
         frame();
@@ -267,16 +122,6 @@ private:
 };
 
 constexpr auto kMe = "7";
-
-ZoResponse::ServerPlayer player(const QString& token, Chips balance)
-{
-    return {.server_id = token,
-            .token = token,
-            .balance = balance,
-            .fb_id = "fb" + token,
-            .name = token,
-            .level = 1};
-}
 
 /// One visit to a table, from the seat to the end of the game.
 class Visit {
@@ -313,7 +158,7 @@ public:
             stakes_[spot] = chips * chip;
             if (isRoom(table_)) {
                 game_.feed(table_ == Table::Room3D ? "player_bet" : "BACCARAT_BET",
-                           ZoResponse::BaccaratBet{{}, player(kMe, 0), spot, chips * chip});
+                           ZoResponse::BaccaratBet{{}, roomPlayer(kMe, 0), spot, chips * chip});
             } else {
                 for (int i = 0; i < chips; ++i)
                     tap_(spot);
@@ -331,16 +176,15 @@ public:
     void dealAndRun(double seconds)
     {
         if (isRoom(table_)) {
-            const QStringList cards = deal(random_);
+            const QStringList cards = Rulebook::deal(random_);
             game_.feed("DICE_ROLLED", ZoResponse::RoundFinishedMark{{}, cards});
-            outcome_ = decide(stakes_, count(cards));
+            outcome_ = Rulebook::outcome(stakes_, cards);
         } else {
             // The offline dealer shows its cards only as it turns them: the hands are read as it counted
             // them, and what they pay is worked out here.
             deal_();
             game_.frame();
-            const RoundCards& cards = seat_->cards();
-            outcome_ = decide(stakes_, count(QStringList(cards.begin(), cards.end())));
+            outcome_ = Rulebook::outcome(stakes_, seat_->cards());
         }
         dealt_ = true;
         if (!isRoom(table_))
@@ -512,12 +356,9 @@ private:
         game_.play(2);
     }
 
-    ZoResponse::TableInfo tableInfo(Chips balance, const Stakes& open) const
+    ZoResponse::TableInfo tableInfo(Chips balance, const Rulebook::Stakes& open) const
     {
-        ZoResponse::TableInfo info;
-        info.chips = {100, 500, 1000, 2000};
-        info.card = "2";
-        info.players = {player(kMe, balance), player("A", 10'000)};
+        ZoResponse::TableInfo info = roomTable({roomPlayer(kMe, balance), roomPlayer("A", 10'000)});
         for (const auto& [spot, amount] : open.asKeyValueRange()) {
             info.bets_t << kMe;
             info.bets_l << spot;
@@ -546,7 +387,7 @@ private:
         game_.engine.resume();
         if (table_ == Table::Room2D) {
             // The room asks for its table again; the server names the stakes that no cards have decided.
-            Stakes open;
+            Rulebook::Stakes open;
             if (!dealt_)
                 open = stakes_;
             else if (roundsStarted_ > 1 && outcome_.carried > 0)
@@ -582,10 +423,10 @@ private:
     bool balanceSent_ = false;
     bool adopted_ = false;
     Chips before_ = 0;
-    Stakes stakes_;
+    Rulebook::Stakes stakes_;
     Chips staked_ = 0;
     bool dealt_ = false;
-    Outcome outcome_;
+    Rulebook::Outcome outcome_;
     int roundsStarted_ = 0;
 };
 

@@ -12,7 +12,7 @@ WhileShown {
     shown: panel.active
 
     PanelFrame {
-        balance: view.panel.BalanceText
+        balance: view.panel.profile.shortBalance
         panelHeight: 820
         title: "Private room"
         onClosed: view.panel.Onback()

@@ -19,7 +19,7 @@ PanelFrame {
         y: 32
         width: 220
         avatar: sheet.editor.AvatarIndex
-        card: sheet.editor.card
+        player: sheet.editor.profile
     }
 
     Column {
@@ -39,7 +39,7 @@ PanelFrame {
             placeholder: "Name"
             textSize: Theme.largeText
             // Only a new name, such as a sign-in brings, replaces what is being typed.
-            text: sheet.editor.card.PlayerName
+            text: sheet.editor.profile.name
             onAccepted: sheet.editor.SaveEditChanges(text)
         }
 
@@ -82,7 +82,7 @@ PanelFrame {
                     anchors.centerIn: parent
                     width: 132
                     avatar: cell.social ? -2 : cell.index
-                    card: sheet.editor.card
+                    player: sheet.editor.profile
                 }
 
                 Rectangle {

@@ -70,7 +70,7 @@ WhileShown {
 
                 SettingsRow {
                     width: rows.width
-                    detail: view.panel.accountText
+                    detail: view.panel.profile.account
                     icon: Icons.user
                     title: "Account"
 

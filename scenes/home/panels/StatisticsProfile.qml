@@ -16,7 +16,7 @@ RowCard {
         ProfilePicture {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 260
-            card: profile.panel.card
+            player: profile.panel.profile
         }
 
         Label {
@@ -25,7 +25,7 @@ RowCard {
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             size: 40
-            text: profile.panel.card.PlayerName
+            text: profile.panel.profile.name
         }
 
         Label {
@@ -41,12 +41,12 @@ RowCard {
             width: column.width
             color: Theme.muted
             horizontalAlignment: Text.AlignHCenter
-            text: "Level " + profile.panel.card.Playerlevel
+            text: "Level " + profile.panel.profile.level
         }
 
         ProgressBar {
             width: column.width
-            value: profile.panel.card.PlayerLevelProgress
+            value: profile.panel.profile.levelProgress
         }
     }
 

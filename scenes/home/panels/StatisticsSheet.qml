@@ -8,7 +8,7 @@ PanelFrame {
 
     required property HomeSceneStatistics panel
 
-    balance: panel.card.PlayerBalance
+    balance: panel.profile.balance
     title: "Statistics"
     onClosed: panel.OnButtonclick("back")
 

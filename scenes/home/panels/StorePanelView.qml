@@ -12,7 +12,7 @@ WhileShown {
     shown: panel.active
 
     PanelFrame {
-        balance: view.panel.balanceAmount
+        balance: view.panel.profile.balance
         subtitle: "Chips are for play only and have no cash value"
         title: "Store"
         onClosed: view.panel.OnUIButtonClick("back")

@@ -1,8 +1,8 @@
 #include "core/profile/LocalPlayer.h"
 
-#include "core/HomeLink.h"
 #include "core/RewardLink.h"
 #include "core/profile/ProfileKeys.h"
+#include "core/profile/ShownProfile.h"
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
 #include "core/services/NotificationManagerAndroid.h"
@@ -56,9 +56,9 @@ void LocalPlayer::SaveLocalPlayer()
     StoredSettings& settings = *Platform::get().settings;
     settings.setAll(ProfileKeys::entries(holder_ ? holder_->balanceToStore() : _balance));
     settings.save();
-    // Whatever has changed is stored, and so it is shown: the header never lags behind a payment, a
-    // gift, a registration or a login.
-    HomeLink::get().showProfile();
+    // Whatever has changed is stored, and so it is shown: no screen lags behind a payment, a gift, a
+    // registration or a login.
+    ShownProfile::show();
 }
 
 void LocalPlayer::setBalance(Chips value)

@@ -143,6 +143,14 @@ StoredSettings::Entries::mapped_type storedForm(const T& field)
 
 } // namespace
 
+QMap<QString, ProfileKeys::Field> ProfileKeys::fields()
+{
+    QMap<QString, Field> fields;
+    forEachKey({}, LocalPlayer::_balance,
+               [&](const char* key, auto& field, const auto&) { fields[key] = &field; });
+    return fields;
+}
+
 void ProfileKeys::read(const StoredSettings& settings)
 {
     forEachKey("Guest" + QString::number(Random::range(1000, 10'000)), LocalPlayer::_balance,

@@ -5,6 +5,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AskedFor.h"
 #include "core/services/SignedIn.h"
 #include "core/services/SocialAccountRestore.h"
 #include "core/socket/CoreSocket.h"
@@ -69,41 +70,50 @@ void payLinkBonus(const Provider& provider)
 
 /// Names the held account on the profile's record, which the server has said it lacks, and puts the link
 /// bonus there: the record has it before the profile does, so that neither a kill nor another device
-/// finds a record without it. Says whether the server accepted the upload while the account is still
+/// finds a record without it. Answers once the server has accepted the upload, while the account is still
 /// held and the home screen shown.
-Routine nameOnRecord(SignedIn::Account account, bool& named)
+Routine nameAccount(AskedFor asked, Pending<bool> named)
 {
-    named = false;
     // An account that was entered while its guest record was being made plays on that record.
     if (LocalPlayer::_serverID.isEmpty())
         co_await CoreWebAPI::instance->RigsterUser();
     // An earlier upload, which leaves the account unnamed, must not reach the server after this one.
-    while (CoreWebAPI::instance->isUploading())
-        co_await nextFrame();
-    if (SignedIn::held() != account)
-        co_return;
+    const auto inTurn = [asked] {
+        if (!asked.isHeld())
+            return false;
+        SignedIn::nameOnUploads();
+        return true;
+    };
     bool accepted = false;
     const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };
-    SignedIn::nameOnUploads();
-    co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded, SocialLinkBonus);
+    co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded, SocialLinkBonus, inTurn);
+    if (!accepted)
+        co_return;
     while (!HomeLink::exists())
         co_await nextFrame();
-    named = accepted && LocalPlayer::isLoggedIn() && SignedIn::held() == account;
+    if (LocalPlayer::isLoggedIn() && asked.isHeld())
+        named.complete(true);
+}
+
+Result<bool> nameOnRecord(const AskedFor& asked)
+{
+    const Pending<bool> named;
+    return {nameAccount(asked, named), named};
 }
 
 /// `identity` is a field of the profile. Where it holds several ids, the first is asked about.
 Routine lookUp(Provider provider, QString address, const QString* identity)
 {
-    const QString asked = *identity;
-    const SignedIn::Account account = SignedIn::held();
-    const QString url = WebUrls::withId(address, asked.section(',', 0, 0));
+    const QString identityAsked = *identity;
+    const AskedFor asked = AskedFor::account();
+    const QString url = WebUrls::withId(address, identityAsked.section(',', 0, 0));
     const HttpReply reply = co_await Platform::get().http->get(url);
 
     // At a table, a new balance would be written over and a dropped socket would lose the room.
     while (!HomeLink::exists())
         co_await nextFrame();
 
-    const bool isSamePlayer = LocalPlayer::isLoggedIn() && *identity == asked && SignedIn::held() == account;
+    const bool isSamePlayer = LocalPlayer::isLoggedIn() && *identity == identityAsked && asked.isHeld();
     if (reply.isNetworkError() || reply.status >= kFirstServerFailure || !isSamePlayer)
         co_return;
     const auto header = fromJson<UserRegistrationHeader>(reply.body);
@@ -119,8 +129,7 @@ Routine lookUp(Provider provider, QString address, const QString* identity)
                              QString::number(header->payload.id) == LocalPlayer::_serverID &&
                              !SignedIn::isOnServer();
     if (!header->success || isOwnRecord) {
-        bool named = false;
-        co_await nameOnRecord(account, named);
+        const std::optional<bool> named = co_await nameOnRecord(asked);
         if (!named)
             co_return;
         payLinkBonus(provider);

@@ -4,6 +4,7 @@
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/services/AccountLookup.h"
+#include "core/services/AskedFor.h"
 #include "core/services/SignedIn.h"
 #include "core/services/SigninSampleScript.h"
 #include "core/socket/CoreSocket.h"
@@ -145,9 +146,9 @@ void CoreFaceBook::askNameIfDue()
     if (!LocalPlayer::_nameDue || !isLinkedToKit())
         return;
     kit().graphGet("me?fields=id,name",
-                   [self = QPointer(this), userId = LocalPlayer::_facebookID](const SocialResult& result) {
+                   [self = QPointer(this), asked = AskedFor::account()](const SocialResult& result) {
                        if (self)
-                           self->HandleNameResult(userId, result);
+                           self->HandleNameResult(asked, result);
                    });
 }
 
@@ -157,15 +158,14 @@ void CoreFaceBook::endLogin(bool loggedIn)
         ended(loggedIn);
 }
 
-void CoreFaceBook::HandleNameResult(const QString& userId, const SocialResult& result)
+void CoreFaceBook::HandleNameResult(const AskedFor& asked, const SocialResult& result)
 {
     const ShownText firstName = result.values.value("name").toString().section(' ', 0, 0);
     if (!checkUsable(result) || firstName.isEmpty() || !kit().isLoggedIn())
         return;
     // A reply that comes after its account was left would name the next one, and one that comes after
     // the player chose a name would replace it.
-    if (SignedIn::held() != SignedIn::Account{SignedIn::Account::Social, userId} ||
-        !LocalPlayer::isLoggedIn() || !LocalPlayer::_nameDue)
+    if (!asked.isHeld() || !LocalPlayer::isLoggedIn() || !LocalPlayer::_nameDue)
         return;
 
     LocalPlayer::_name = firstName;
@@ -195,10 +195,9 @@ void CoreFaceBook::GetPlayerFriendsData(QObject* receiver, const SocialKit::Comp
 
 void CoreFaceBook::GetPrivateFriendData()
 {
-    const SignedIn::Account asked = SignedIn::held();
-    GetPlayerFriendsData(this, [asked](const SocialResult& result) {
-        // The friends of an account that was left while they were on their way are not the player's.
-        if (SignedIn::held() == asked)
+    // The friends of an account that was left while they were on their way are not the player's.
+    GetPlayerFriendsData(this, [asked = AskedFor::account()](const SocialResult& result) {
+        if (asked.isHeld())
             HandlePrivateFriendsResult(result);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/PlayerFriend.h"
+#include "core/services/AskedFor.h"
 #include "engine/Component.h"
 #include "platform/SignIn.h"
 
@@ -49,8 +50,8 @@ private:
     void HandleLoginResult(const SocialResult& result);
     void enter(const QString& userId);
     void endLogin(bool loggedIn);
-    /// The name of the account `userId`, which is taken only while the profile holds that account.
-    void HandleNameResult(const QString& userId, const SocialResult& result);
+    /// The name of the account that it was asked for, which is taken only while the profile holds it.
+    void HandleNameResult(const AskedFor& asked, const SocialResult& result);
     static void HandlePrivateFriendsResult(const SocialResult& result);
 
     SocialKit::Completion completion(void (CoreFaceBook::*handler)(const SocialResult&));

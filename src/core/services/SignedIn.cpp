@@ -4,6 +4,7 @@
 #include "core/RewardLink.h"
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/services/AskedFor.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
 #include "core/web/NotConnected.h"
@@ -37,19 +38,17 @@ QString profileAsUploaded()
     return P::_serverID + ' ' + toJson(sessionOfLocalPlayer());
 }
 
-/// Whether the server now holds the account as it is, and no paid gift of it is still owed to the server.
-/// Chips won while an upload is on its way are uploaded too.
-Routine settle(bool& settled)
+Routine settleHeld(Pending<bool> settled)
 {
-    settled = false;
     for (int upload = 0; upload < kMostUploads; ++upload) {
-        // An earlier upload that reached the server after this one would write older chips over these.
-        while (CoreWebAPI::instance->isUploading())
-            co_await nextFrame();
-        const QString uploaded = profileAsUploaded();
+        QString uploaded;
+        const auto inTurn = [&uploaded] {
+            uploaded = profileAsUploaded();
+            return true;
+        };
         bool accepted = false;
         const auto onUploaded = [&accepted](bool verdict) { accepted = verdict; };
-        co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded);
+        co_await CoreWebAPI::instance->UpdateUserSeesion(onUploaded, 0, inTurn);
         if (!accepted)
             co_return;
         // Gifts pass between social accounts alone.
@@ -60,10 +59,18 @@ Routine settle(bool& settled)
         if (!giftsSettled)
             co_return;
         if (profileAsUploaded() == uploaded) {
-            settled = true;
+            settled.complete(true);
             co_return;
         }
     }
+}
+
+/// Whether the server now holds the account as it is, and no paid gift of it is still owed to the server.
+/// Chips won while an upload is on its way are uploaded too.
+Result<bool> settle()
+{
+    const Pending<bool> settled;
+    return {settleHeld(settled), settled};
 }
 
 /// Clears the account from the profile. The kits keep the login of the account that comes next.
@@ -101,14 +108,14 @@ Routine becomeGuest()
 Routine leaveHeld(Component* owner, SignedIn::Telling telling, std::function<void(bool left)> done,
                   Account next)
 {
-    const Account account = SignedIn::held();
-    bool settled = false;
+    const AskedFor asked = AskedFor::account();
+    std::optional<bool> settled;
     if (CoreSocket::CheckNetwork()) {
         GeneralFX::instance->ShowToast(
             telling == SignedIn::Telling::Toast ? "Logging out..." : "Logging Out...", 2);
-        co_await settle(settled);
+        settled = co_await asked.reply(settle());
     }
-    if (!settled || SignedIn::held() != account) {
+    if (!settled) {
         tellStaying(telling);
         if (done)
             done(false);

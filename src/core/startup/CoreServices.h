@@ -2,6 +2,7 @@
 
 #include "core/feedback/GeneralFX.h"
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/ShownProfile.h"
 #include "core/services/CoreAdmob.h"
 #include "core/services/CoreFaceBook.h"
 #include "core/services/DelayAdShowHandler.h"
@@ -21,6 +22,8 @@ public:
 
     explicit CoreServices(Component* parent) : Component(parent) { instance = this; }
 
+    /// First, so that every save shows what it stores.
+    ShownProfile shownProfile{this};
     CoreSocket socket{this};
     CoreWebAPI web{this};
     GeneralFX fx{this};

@@ -3,6 +3,7 @@
 #include "core/RewardLink.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AskedFor.h"
 #include "core/services/SignedIn.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/SessionUpload.h"
@@ -110,12 +111,12 @@ Routine CoreWebAPI::RigsterUser()
 Routine CoreWebAPI::registerGuest() const
 {
     platformLog("register user called");
-    const QString idAtStart = LocalPlayer::_serverID;
-    const auto account =
-        successful<UserRegistrationHeader>(co_await sendJson("POST", urls.usercreate, kGuestBody));
-
     // Another registration, or a restored account, may have given the profile its id in the meantime.
-    if (!account || account->payload.id <= 0 || LocalPlayer::_serverID != idAtStart)
+    const AskedFor asked = AskedFor::record();
+    const std::optional<HttpReply> reply =
+        co_await asked.reply(sendJson("POST", urls.usercreate, kGuestBody));
+    const auto account = reply ? successful<UserRegistrationHeader>(*reply) : std::nullopt;
+    if (!account || account->payload.id <= 0)
         co_return;
     const QString id = QString::number(account->payload.id);
     platformLog("user registered1" + id);
@@ -127,10 +128,16 @@ Routine CoreWebAPI::registerGuest() const
     platformLog("user registered2" + id);
 }
 
-Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done, Chips unpaid) const
+Routine CoreWebAPI::UpdateUserSeesion(std::function<void(bool accepted)> done, Chips unpaid,
+                                      InTurn inTurn) const
 {
     platformLog("updateuser session");
-    if (!CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty()) {
+    if (inTurn) {
+        // An earlier upload that reached the server after this one would write older figures over these.
+        while (isUploading())
+            co_await nextFrame();
+    }
+    if ((inTurn && !inTurn()) || !CoreSocket::CheckNetwork() || LocalPlayer::_serverID.isEmpty()) {
         if (done)
             done(false);
         co_return;
@@ -183,23 +190,25 @@ Routine CoreWebAPI::GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderbo
                               std::move(callBackSuccess));
 }
 
-Routine CoreWebAPI::FeedbackAllMessage(std::function<void(bool read)> done)
+Result<QList<FeedbackPayload>> CoreWebAPI::FeedbackAllMessage() const
+{
+    const Pending<QList<FeedbackPayload>> conversation;
+    return {readConversation(conversation), conversation};
+}
+
+Routine CoreWebAPI::readConversation(Pending<QList<FeedbackPayload>> conversation) const
 {
     platformLog("inside chat recv");
-    chatlist.clear();
-    const QString record = LocalPlayer::_serverID;
-    const QString address = WebUrls::withId(urls.urlFeedbackChat, record);
-    auto conversation = successful<FeedbackHeader>(co_await sendJson("GET", address));
     // The conversation of a record that the profile has left since is not the player's.
-    if (LocalPlayer::_serverID != record)
-        conversation.reset();
-    if (done)
-        done(conversation.has_value());
-    if (!conversation)
+    const AskedFor asked = AskedFor::record();
+    const QString address = WebUrls::withId(urls.urlFeedbackChat, asked.askedRecord());
+    const std::optional<HttpReply> reply = co_await asked.reply(sendJson("GET", address));
+    const auto read = reply ? successful<FeedbackHeader>(*reply) : std::nullopt;
+    if (!read)
         co_return;
-    platformLog("message list" + QString::number(conversation->payload.size()));
-    chatlist = conversation->payload;
-    platformLog("chat list" + QString::number(chatlist.size()));
+    platformLog("message list" + QString::number(read->payload.size()));
+    conversation.complete(read->payload);
+    platformLog("chat list" + QString::number(read->payload.size()));
 }
 
 Routine CoreWebAPI::SubmitFeekback(QString feedbackMessage, std::function<void(bool accepted)> done) const
@@ -222,24 +231,28 @@ Routine CoreWebAPI::SendFriendGift(Gift gift, std::function<void(bool accepted)>
         done(isAccepted(reply));
 }
 
-Routine CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve)
+Result<QList<GiftsPayload>> CoreWebAPI::GetReceivedGifts(QString userID, GiftSieve sieve) const
 {
-    auto gifts =
-        successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
-    if (!gifts)
+    const Pending<QList<GiftsPayload>> gifts;
+    return {readReceivedGifts(std::move(userID), std::move(sieve), gifts), gifts};
+}
+
+Routine CoreWebAPI::readReceivedGifts(QString userID, GiftSieve sieve,
+                                      Pending<QList<GiftsPayload>> gifts) const
+{
+    auto list = successful<ReceivedGiftsHeader>(co_await get(WebUrls::withId(urls.urlReceivedGifts, userID)));
+    if (!list)
         co_return;
     platformLog("QList<GiftsPayload>result payload gift");
     if (sieve)
-        sieve(gifts->payload);
+        sieve(list->payload);
     // The list of an account that has been left since, or that is being settled, is not the player's.
-    if (userID != LocalPlayer::_facebookID)
+    if (!AskedFor::account({SignedIn::Account::Social, userID}).isHeld())
         co_return;
-    RecievGift = gifts->payload;
-    receivedGiftsOf = userID;
-    ++receivedGiftsRead;
     platformLog("home recieve gift nameQList<GiftsPayload>");
-    platformLog("giftpayload count :" + QString::number(RecievGift.size()));
-    TAV_GameVar::GiftRecievedNo = static_cast<int>(RecievGift.size());
+    platformLog("giftpayload count :" + QString::number(list->payload.size()));
+    TAV_GameVar::GiftRecievedNo = static_cast<int>(list->payload.size());
+    gifts.complete(list->payload);
 }
 
 Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(Consumed)> done) const

@@ -4,6 +4,7 @@
 #include "core/web/WebUrls.h"
 #include "engine/Chips.h"
 #include "engine/Component.h"
+#include "engine/Result.h"
 #include "engine/Routine.h"
 #include "platform/Http.h"
 
@@ -29,14 +30,18 @@ public:
     /// at a time: while one is under way, this waits for it instead.
     Routine RigsterUser();
 
+    /// Called when an upload's turn has come, just before it is made; false sends nothing.
+    using InTurn = std::function<bool()>;
+
     /// Mirrors the profile to the server. `done` learns whether the server accepted it; an upload that
     /// could not leave was not accepted. `unpaid` chips go onto the record on top of the profile's: the
     /// caller pays them once the server has accepted them, so that the record never lacks them.
-    Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}, Chips unpaid = 0) const;
-
-    /// Whether an upload is on its way. Uploads may overtake each other, so the last one of an account waits
-    /// for those before it, which end within the time limit of web requests.
-    bool isUploading() const;
+    ///
+    /// Uploads may overtake each other. One that must not be overtaken, such as the last one of an account
+    /// or the one that names it on a record, is given `inTurn`: it waits until the uploads before it have
+    /// ended, which they do within the time limit of web requests, and is made as the profile is then.
+    Routine UpdateUserSeesion(std::function<void(bool accepted)> done = {}, Chips unpaid = 0,
+                              InTurn inTurn = {}) const;
 
     /// The week's and the tournaments' best. The callback also gets a reply whose `success` is false.
     Routine UpdateDashboard(OnLeaderboard callBackSuccess) const;
@@ -46,18 +51,19 @@ public:
     Routine GetFaceBookLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
     Routine GetTournmentSocialLeaderboard(QStringList FbList, OnLeaderboard callBackSuccess) const;
 
-    /// Empties `chatlist`, and fills it from the reply. `done` says whether the conversation was read.
-    Routine FeedbackAllMessage(std::function<void(bool read)> done = {});
+    /// The feedback conversation of the profile's record, none when it could not be read or the profile
+    /// has left that record since.
+    Result<QList<FeedbackPayload>> FeedbackAllMessage() const;
     /// `done` learns whether the server accepted the message.
     Routine SubmitFeekback(QString feedbackMessage, std::function<void(bool accepted)> done = {}) const;
 
     /// `done` learns false when the gift did not reach the server or the server refused it.
     Routine SendFriendGift(Gift gift, std::function<void(bool accepted)> done = {}) const;
 
-    /// Replaces `RecievGift` and sets TAV_GameVar::GiftRecievedNo, with what `sieve` leaves of the list,
-    /// while `userID` is the held social id. A request that fails leaves both, and `receivedGiftsRead`, as
-    /// they were.
-    Routine GetReceivedGifts(QString userID, GiftSieve sieve = {});
+    /// The gifts that wait for the social account `userID`, as far as `sieve` leaves them, which also sets
+    /// TAV_GameVar::GiftRecievedNo. None, and the count left as it was, when the request fails or the
+    /// profile no longer holds that account: `sieve` sees the list of an account being settled all the same.
+    Result<QList<GiftsPayload>> GetReceivedGifts(QString userID, GiftSieve sieve = {}) const;
     /// What the server says of a gift that it was asked to take off its list.
     enum class Consumed {
         Taken,
@@ -75,15 +81,13 @@ public:
     Routine OtherUserData(QString otheruserid, std::function<void()> OndataRecieve) const;
 
     const WebUrls urls;
-    QList<FeedbackPayload> chatlist;
-    QList<GiftsPayload> RecievGift;
-    /// The account whose list `RecievGift` is, and how many lists have been read so far, so that a caller
-    /// can tell a list read for it from one left over from before or read for another account.
-    QString receivedGiftsOf;
-    int receivedGiftsRead = 0;
 
 private:
     Routine registerGuest() const;
+    Routine readConversation(Pending<QList<FeedbackPayload>> conversation) const;
+    Routine readReceivedGifts(QString userID, GiftSieve sieve, Pending<QList<GiftsPayload>> gifts) const;
+    /// Whether an upload is on its way.
+    bool isUploading() const;
     void forgetEndedUploads() const;
 
     RoutineHandle registration_;

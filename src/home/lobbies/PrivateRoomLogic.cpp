@@ -23,7 +23,6 @@ void PrivateRoomLogic::OnDisplayPrivatePanel()
 
     page = Selection;
     CodeSharetext = QString();
-    BalanceText = SharedExtensions::ToKMBT(LocalPlayer::balance());
     awaitsReply_ = false;
     show();
 }

@@ -17,7 +17,6 @@ public:
 
     OBSERVABLE(Page, page, Selection)
     OBSERVABLE(QString, CodeSharetext)
-    OBSERVABLE(QString, BalanceText)
 
 public:
     using OnlineLobby::OnlineLobby;

@@ -40,12 +40,11 @@ void HomeSceneFeedback::askAgain()
 Routine HomeSceneFeedback::GetChatMessage()
 {
     for (;;) {
-        bool read = false;
-        const std::function<void(bool)> noteRead = [&read](bool answered) { read = answered; };
         reading_ = true;
-        co_await CoreWebAPI::instance->FeedbackAllMessage(noteRead);
+        const std::optional<QList<FeedbackPayload>> chatlist =
+            co_await CoreWebAPI::instance->FeedbackAllMessage();
         reading_ = false;
-        if (!read) {
+        if (!chatlist) {
             // What was shown stays, for it was true when it was read, and the failure is told at once, until
             // a later poll reads the conversation.
             failedText = NotConnected::text();
@@ -56,19 +55,18 @@ Routine HomeSceneFeedback::GetChatMessage()
         }
         failed = false;
         co_await seconds(kPollSeconds);
-        setChatMessages();
+        setChatMessages(*chatlist);
     }
 }
 
-void HomeSceneFeedback::setChatMessages()
+void HomeSceneFeedback::setChatMessages(const QList<FeedbackPayload>& chatlist)
 {
-    const QList<FeedbackPayload> chat = std::exchange(CoreWebAPI::instance->chatlist, {});
     for (int row = 0; row < messages.count(); ++row)
         platformLog("chat delete");
-    platformLog("panel chat msg" + QString::number(chat.size()));
+    platformLog("panel chat msg" + QString::number(chatlist.size()));
 
     QList<ChatRow> rows;
-    for (const FeedbackPayload& entry : chat) {
+    for (const FeedbackPayload& entry : chatlist) {
         const QString& message = entry.message;
         if (entry.messagetype == "1")
             rows.prepend({LocalPlayer::_name + ": " + message, true});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HomePanel.h"
+#include "core/web/WebRecords.h"
 
 /// One message of the conversation, as the panel shows it.
 struct ChatRow {
@@ -41,7 +42,7 @@ private:
     void onShown() override;
 
     Routine GetChatMessage();
-    void setChatMessages();
+    void setChatMessages(const QList<FeedbackPayload>& chatlist);
     void submit();
     Routine SubmittingFeedbackProcess(QString message);
 

@@ -42,6 +42,14 @@ Pending<SocialResult> askForFriends(QObject* receiver)
 
 } // namespace
 
+HomeSceneRank::HomeSceneRank(Component* parent) : HomePanel(parent)
+{
+    connect(profile, &ShownProfile::shown, this, [this] {
+        if (isActive())
+            fillOwnRow();
+    });
+}
+
 void HomeSceneRank::Display()
 {
     show();

@@ -26,7 +26,7 @@ class HomeSceneRank : public HomePanel {
     CHILD(RankDetails, details)
 
 public:
-    using HomePanel::HomePanel;
+    explicit HomeSceneRank(Component* parent);
 
     void Display() override;
 
@@ -38,10 +38,11 @@ public:
     Q_INVOKABLE void OnPlayerInfoClick(int rank);
     /// Asks again for a board that could not be read.
     Q_INVOKABLE void askAgain();
-    /// The own row follows the profile: a login's name and chips may come after its board has loaded.
-    void fillOwnRow();
 
 private:
+    /// The own row follows the profile while the panel is open: a login's name and chips may come after
+    /// its board has loaded.
+    void fillOwnRow();
     LeaderboardType board() const { return {istournment, showsFriends}; }
     void openBoard(bool tournament, bool friends);
     void showGlobalBoard();

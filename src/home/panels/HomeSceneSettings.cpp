@@ -70,14 +70,7 @@ void HomeSceneSettings::UpdateSettingsUI()
     music = LocalPlayer::_ismusicenabled;
     notification = LocalPlayer::_notifications;
     fblogout = loggedIn ? "LOGOUT" : "LOGIN";
-    showAccount();
     HomeLink::get().updateUI();
-}
-
-void HomeSceneSettings::showAccount()
-{
-    accountText =
-        LocalPlayer::isLoggedIn() ? "Signed in as " + LocalPlayer::_name : "You are playing as a guest";
 }
 
 void HomeSceneSettings::OnUIButtonClick(const QString& name)

@@ -12,7 +12,6 @@ class HomeSceneSettings : public HomePanel {
     OBSERVABLE(bool, notification)
     /// The caption of the login button.
     OBSERVABLE(QString, fblogout)
-    OBSERVABLE(QString, accountText)
     OBSERVABLE(QString, versionNo)
     /// Whether the choice of accounts is open.
     OBSERVABLE(bool, loginpopup)
@@ -24,8 +23,6 @@ public:
 
     /// Shows the profile's switches and login state, and refreshes the home header.
     void UpdateSettingsUI();
-    /// The login state alone, under the name that it is held by.
-    void showAccount();
 
     Q_INVOKABLE void OnUIButtonClick(const QString& name);
     Q_INVOKABLE void onFaceBookButtonClick();

@@ -4,6 +4,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AskedFor.h"
 #include "core/web/CoreWebAPI.h"
 #include "home/HomeSceneUIHandler.h"
 #include "home/lobbies/TournamentTier.h"
@@ -24,10 +25,10 @@ void HomeSceneStatistics::Display()
 {
     DisplayStatistics();
     show();
-    const QString record = LocalPlayer::_serverID;
-    startRoutine(CoreWebAPI::instance->OtherUserData(record, [this, record] {
-        // The rank of a record that the profile has left since is not the player's.
-        if (LocalPlayer::_serverID == record)
+    // The rank of a record that the profile has left since is not the player's.
+    const AskedFor asked = AskedFor::record();
+    startRoutine(CoreWebAPI::instance->OtherUserData(asked.askedRecord(), [this, asked] {
+        if (asked.isHeld())
             rank();
     }));
 }
@@ -51,7 +52,7 @@ void HomeSceneStatistics::DisplayStatistics()
     GetUnlockTablesNo();
     totals.updateWinRate();
 
-    card.refresh();
+    ShownProfile::askPictureAgain();
     TotalRoundsNo = ToKMBT(totals.TRoundNo);
     WinRate = QString::number(totals.Winrate) + '%';
     TotalBets = '$' + ToKMBT(totals.TBetAmt);

@@ -8,7 +8,6 @@ class HomeSceneStatistics : public HomePanel {
     Q_OBJECT
     QML_VIEW_STATE
 
-    CHILD(ProfileCard, card)
     CHILD(ProfileEditor, EditBox)
     OBSERVABLE(QString, playerrank, "Rank :--")
 

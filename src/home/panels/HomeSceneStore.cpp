@@ -40,7 +40,6 @@ HomeSceneStore::HomeSceneStore(Component* parent) : HomePanel(parent)
 
 void HomeSceneStore::Display()
 {
-    showBalance();
     show();
 }
 
@@ -62,10 +61,10 @@ void HomeSceneStore::buy(int product)
     playButtonClick();
     // Not the panel's own routine: what was paid for must arrive even if the panel or its scene is gone.
     if (products.has(product))
-        Engine::current().root().startRoutine(purchase(product, this));
+        Engine::current().root().startRoutine(purchase(product));
 }
 
-Routine HomeSceneStore::purchase(int product, QPointer<HomeSceneStore> store)
+Routine HomeSceneStore::purchase(int product)
 {
     const Offer& offer = kCatalogue.at(product);
     const QString chips = QString::number(offer.chips);
@@ -73,8 +72,6 @@ Routine HomeSceneStore::purchase(int product, QPointer<HomeSceneStore> store)
     const PurchaseOutcome outcome = co_await Platform::get().purchases->buy(wanted);
     if (outcome == PurchaseOutcome::Completed)
         OnAIPComplete(chips);
-    if (store)
-        store->showBalance();
 }
 
 void HomeSceneStore::OnAIPComplete(const QString& value)
@@ -86,9 +83,4 @@ void HomeSceneStore::OnAIPComplete(const QString& value)
     LocalPlayer::payAndStore(chips);
     HomeLink::get().updateUI();
     GeneralFX::instance->ShowToast(QStringLiteral("You've successfully purchased %1 chips!").arg(value), 3);
-}
-
-void HomeSceneStore::showBalance()
-{
-    balanceAmount = "$" + SharedExtensions::ToBT(LocalPlayer::balance());
 }

@@ -16,7 +16,6 @@ class HomeSceneStore : public HomePanel {
     QML_VIEW_STATE
 
     ROWS(ProductRow, products)
-    OBSERVABLE(QString, balanceAmount)
 
 public:
     explicit HomeSceneStore(Component* parent);
@@ -33,6 +32,5 @@ public:
     static void OnAIPComplete(const QString& value);
 
 private:
-    static Routine purchase(int product, QPointer<HomeSceneStore> store);
-    void showBalance();
+    static Routine purchase(int product);
 };

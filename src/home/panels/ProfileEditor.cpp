@@ -27,11 +27,14 @@ int cellOf(int avatar)
 
 } // namespace
 
-ProfileEditor::ProfileEditor(Component* parent) : Component(parent, Hidden) {}
+ProfileEditor::ProfileEditor(Component* parent) : Component(parent, Hidden)
+{
+    profile = ShownProfile::instance;
+}
 
 void ProfileEditor::onEditBoxDIsplay()
 {
-    card.refresh();
+    ShownProfile::askPictureAgain();
     AvatarIndex = LocalPlayer::_avatarindex;
     show();
     onAvatarClick(cellOf(LocalPlayer::_avatarindex));
@@ -48,7 +51,7 @@ void ProfileEditor::onAvatarClick(int cell)
     if (cell != SocialCell) {
         AvatarIndex = cell == NoPictureCell ? LocalPlayer::kNoAvatar : cell;
     } else if (LocalPlayer::isLoggedIn()) {
-        card.refresh();
+        ShownProfile::askPictureAgain();
         AvatarIndex = LocalPlayer::kSocialPicture;
     } else {
         startRoutine(FacbookLoginInStats());

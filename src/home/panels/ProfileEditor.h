@@ -1,6 +1,7 @@
 #pragma once
 
-#include "home/screen/ProfileCard.h"
+#include "core/profile/ShownProfile.h"
+#include "engine/Component.h"
 
 /// Lets the player choose a name and a picture. The profile changes only when they are saved.
 class ProfileEditor : public Component {
@@ -8,7 +9,7 @@ class ProfileEditor : public Component {
     QML_VIEW_STATE
 
     /// For the name as it is now, and for the social picture.
-    CHILD(ProfileCard, card)
+    EXPOSED(ShownProfile, profile)
     /// The picture chosen so far, in the terms of LocalPlayer::_avatarindex.
     OBSERVABLE(int, AvatarIndex)
     /// The cell that bears the mark. It runs ahead of the choice while a login is awaited.

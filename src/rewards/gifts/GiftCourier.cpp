@@ -65,7 +65,6 @@ Chips GiftCourier::credit(const QString& giftId, const QString& amount)
     LocalPlayer::_paidgifts.add(LocalPlayer::_facebookID, giftId, chips);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::payAndStore(chips);
-    emit balanceChanged();
     return chips;
 }
 
@@ -101,9 +100,9 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
     return consuming_[giftId] = startRoutine(CoreWebAPI::instance->ConsumeGift(giftId, settle));
 }
 
-Routine GiftCourier::fetchWaiting()
+Result<QList<GiftsPayload>> GiftCourier::fetchWaiting()
 {
-    co_await fetchListOf(LocalPlayer::_facebookID);
+    return fetchListOf(LocalPlayer::_facebookID);
 }
 
 Routine GiftCourier::settle(QString account, std::function<void(bool settled)> done)
@@ -123,13 +122,13 @@ Routine GiftCourier::settle(QString account, std::function<void(bool settled)> d
         done(LocalPlayer::_paidgifts.countOf(account) == 0);
 }
 
-Routine GiftCourier::fetchListOf(QString account)
+Result<QList<GiftsPayload>> GiftCourier::fetchListOf(const QString& account)
 {
     // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
     // were already paid when the list was asked for can be settled by it.
     const CoreWebAPI::GiftSieve sift = [this, atRequest = LocalPlayer::_paidgifts, account](
                                            QList<GiftsPayload>& gifts) { sieve(atRequest, account, gifts); };
-    co_await CoreWebAPI::instance->GetReceivedGifts(account, sift);
+    return CoreWebAPI::instance->GetReceivedGifts(account, sift);
 }
 
 void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts)
@@ -198,7 +197,6 @@ Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
     credited_.remove(giftId);
     // An account left since took its chips to its record, where this device can no longer reach them.
     LocalPlayer::chargeAndStore(isHeldAccounts ? chips : 0);
-    emit balanceChanged();
     emit takenBack(giftId);
     HomeLink::get().updateUI();
     if (isHeldAccounts)
@@ -238,5 +236,4 @@ void GiftCourier::book(Chips change, int& dailyCount, int gifts)
         LocalPlayer::addToBalance(change);
         GameRewards::instance->SaveRewardData();
     }
-    emit balanceChanged();
 }

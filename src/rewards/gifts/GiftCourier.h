@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/profile/PaidGifts.h"
+#include "core/web/WebRecords.h"
 #include "engine/Chips.h"
 #include "engine/Component.h"
+#include "engine/Result.h"
 
 #include <QSet>
 
@@ -46,9 +48,9 @@ public:
     /// Takes a gift or a request off the server's list.
     RoutineHandle consume(const QString& giftId);
 
-    /// Fills CoreWebAPI::RecievGift with the gifts that wait for the player, leaving out those that are
-    /// paid or being taken off, and asks again to take off the paid ones that the server still lists.
-    Routine fetchWaiting();
+    /// The gifts that wait for the player, leaving out those that are paid or being taken off, while the
+    /// player still holds the account; asks again to take off the paid ones that the server still lists.
+    Result<QList<GiftsPayload>> fetchWaiting();
 
     /// Asks the server to take each of the account's paid gifts that wait, and if some are still owed, asks
     /// for that account's list, whose lack of a gift shows that it is taken. `done` says whether none is
@@ -57,7 +59,6 @@ public:
     Routine settle(QString account, std::function<void(bool settled)> done);
 
 signals:
-    void balanceChanged();
     /// The chips of a gift paid here have been taken back, for another device of the account took it.
     void takenBack(const QString& giftId);
 
@@ -74,7 +75,7 @@ private:
     };
     GiftState stateOf(const QString& giftId) const;
 
-    Routine fetchListOf(QString account);
+    Result<QList<GiftsPayload>> fetchListOf(const QString& account);
     void sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts);
     void forget(const QString& giftId);
     /// The server refused to take the gift, so the request took nothing.

@@ -3,9 +3,10 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
+#include "core/services/AskedFor.h"
 #include "core/services/CoreFaceBook.h"
-#include "core/web/CoreWebAPI.h"
 #include "core/web/NotConnected.h"
 #include "platform/Platform.h"
 #include "rewards/ChipTexts.h"
@@ -28,20 +29,13 @@ ReceivedGiftRow rowOf(const GiftsPayload& gift)
             .payable = gift.gifttype != Gift::kRequest && GiftCourier::canPay(gift.giftname)};
 }
 
-/// Whether a list of the gifts that wait for `account` was read since `readBefore` lists had been, while
-/// that account is still the one signed in.
-bool isListReadFor(const QString& account, int readBefore)
-{
-    const CoreWebAPI& web = *CoreWebAPI::instance;
-    return web.receivedGiftsRead != readBefore && web.receivedGiftsOf == account &&
-           LocalPlayer::isLoggedIn() && LocalPlayer::_facebookID == account;
-}
-
 } // namespace
 
 HomeSceneGift::HomeSceneGift(Component* parent) : HomePanel(parent)
 {
-    connect(GiftCourier::instance, &GiftCourier::balanceChanged, this, &HomeSceneGift::showBalance);
+    connect(profile, &ShownProfile::shown, this, &HomeSceneGift::showAmounts);
+    // Each home screen counts the waiting gifts afresh.
+    profile->waitingGifts = 0;
     connect(GiftCourier::instance, &GiftCourier::takenBack, this,
             [this](const QString& giftId) { paidDialogs_.take(giftId).close(); });
 }
@@ -50,14 +44,15 @@ Routine HomeSceneGift::checkedAndsetGiftBling()
 {
     const QString account = LocalPlayer::_facebookID;
     while (LocalPlayer::isLoggedIn() && LocalPlayer::_facebookID == account) {
-        const int readBefore = CoreWebAPI::instance->receivedGiftsRead;
-        co_await GiftCourier::instance->fetchWaiting();
+        const AskedFor asked = AskedFor::account();
+        const std::optional<QList<GiftsPayload>> waiting =
+            co_await asked.reply(GiftCourier::instance->fetchWaiting());
         // A failed ask keeps the last count, and an answer for an account no longer held counts for none.
-        if (isListReadFor(account, readBefore))
-            waitingCount = TAV_GameVar::GiftRecievedNo;
+        if (waiting && LocalPlayer::isLoggedIn())
+            profile->waitingGifts = TAV_GameVar::GiftRecievedNo;
         co_await seconds(kRefreshSeconds);
     }
-    waitingCount = 0;
+    profile->waitingGifts = 0;
 }
 
 void HomeSceneGift::Display()
@@ -66,7 +61,7 @@ void HomeSceneGift::Display()
     recievedGifts.clear();
     loadingGifts = true;
     giftsFailed = false;
-    showBalance();
+    showAmounts();
     show();
     requestFriends();
     stopAllRoutines();
@@ -164,9 +159,8 @@ void HomeSceneGift::OnSendButtonClickInRecieve(const QString& senderId, const QS
     page = Amounts;
 }
 
-void HomeSceneGift::showBalance()
+void HomeSceneGift::showAmounts()
 {
-    balanceamount = balanceLabel();
     QList<GiftAmountRow> rows;
     for (const int amount : kGiftAmounts)
         rows.append({amount, prizeLabel(amount), amount <= LocalPlayer::balance()});
@@ -217,21 +211,20 @@ Routine HomeSceneGift::RecievedGiftDisplay()
 {
     // The rows stay until the request ends, so the list does not blink; a failed one leaves them, for they
     // were true when they were read, and the list says that it could not be read.
-    const QString account = LocalPlayer::_facebookID;
-    const int readBefore = CoreWebAPI::instance->receivedGiftsRead;
-    co_await GiftCourier::instance->fetchWaiting();
+    const AskedFor asked = AskedFor::account();
+    const std::optional<QList<GiftsPayload>> waiting =
+        co_await asked.reply(GiftCourier::instance->fetchWaiting());
     loadingGifts = false;
-    if (!isListReadFor(account, readBefore)) {
+    if (!waiting || !LocalPlayer::isLoggedIn()) {
         giftsFailedText = NotConnected::text();
         giftsFailed = true;
         co_return;
     }
     giftsFailed = false;
-    const QList<GiftsPayload>& waiting = CoreWebAPI::instance->RecievGift;
 
-    TAV_GameVar::LogString("in recieve gift with count :" + QString::number(waiting.size()));
+    TAV_GameVar::LogString("in recieve gift with count :" + QString::number(waiting->size()));
     QList<ReceivedGiftRow> rows;
-    for (const GiftsPayload& gift : std::as_const(waiting))
+    for (const GiftsPayload& gift : *waiting)
         rows.append(rowOf(gift));
     recievedGifts.assign(rows);
 }

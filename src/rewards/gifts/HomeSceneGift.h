@@ -46,7 +46,6 @@ public:
     Q_ENUM(Page)
 
     OBSERVABLE(Page, page, Received)
-    OBSERVABLE(QString, balanceamount)
     OBSERVABLE(QString, targetFriendFBID)
     OBSERVABLE(QString, targetFriendName)
     OBSERVABLE(bool, loadingFriends)
@@ -60,8 +59,6 @@ public:
     OBSERVABLE(QString, friendsFailedText, NotConnected::kInternet)
     /// Why the gifts could not be read: the network is off, or only the server is down.
     OBSERVABLE(QString, giftsFailedText)
-    /// For the home screen's button, which shows a badge while it is above 0.
-    OBSERVABLE(int, waitingCount)
     ROWS(GiftFriendRow, friends)
     ROWS(GiftAmountRow, amounts)
     ROWS(ReceivedGiftRow, recievedGifts)
@@ -69,8 +66,8 @@ public:
 public:
     explicit HomeSceneGift(Component* parent);
 
-    /// Keeps `waitingCount` up to date until the player is found logged out. The home screen runs it, for
-    /// the badge is on the home screen's button and outlives this panel.
+    /// Keeps the profile's waiting gifts up to date until the player is found logged out. The home screen
+    /// runs it, for the badge is on the home screen's button and outlives this panel.
     Routine checkedAndsetGiftBling();
 
     void Display() override;
@@ -86,11 +83,12 @@ public:
     Q_INVOKABLE void OnSendButtonClickInRecieve(const QString& senderId, const QString& senderName,
                                                 const QString& giftId);
 
-    void showBalance();
     /// Asks again at once for a list that could not be read.
     Q_INVOKABLE void askAgain();
 
 private:
+    /// Which amounts the balance affords.
+    void showAmounts();
     void requestFriends();
     void HandleFriendsResult(const SocialResult& result);
     void chooseFriend(const QString& friendId, const QString& friendName);

@@ -3,7 +3,7 @@
 #include "core/profile/LocalPlayer.h"
 #include "core/profile/StoredText.h"
 #include "core/profile/TAV_GameVar.h"
-#include "core/services/SignedIn.h"
+#include "core/services/AskedFor.h"
 #include "core/web/CoreWebAPI.h"
 #include "platform/Log.h"
 #include "rewards/gifts/GiftCourier.h"
@@ -72,11 +72,10 @@ const QMap<int, QString>& GameRewards::SetRewards()
 QList<int> GameRewards::CheckforRewardStatus()
 {
     if (!LocalPlayer::_serverID.isEmpty()) {
-        const QString record = LocalPlayer::_serverID;
-        const SignedIn::Account account = SignedIn::held();
-        startRoutine(CoreWebAPI::instance->OtherUserData(record, [record, account] {
-            // The rank of a record that the profile has left since would be the next account's rung.
-            if (LocalPlayer::_serverID == record && SignedIn::held() == account)
+        // The rank of a record that the profile has left since would be the next account's rung.
+        const AskedFor asked = AskedFor::accountAndRecord();
+        startRoutine(CoreWebAPI::instance->OtherUserData(asked.askedRecord(), [asked] {
+            if (asked.isHeld())
                 OnRankingReady();
         }));
     }

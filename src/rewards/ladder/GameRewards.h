@@ -41,4 +41,6 @@ public:
 
 private:
     static void OnRankingReady();
+
+    Linked linked_{this};
 };

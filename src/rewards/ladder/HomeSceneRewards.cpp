@@ -1,6 +1,7 @@
 #include "rewards/ladder/HomeSceneRewards.h"
 
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "platform/Log.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/ladder/GameRewards.h"

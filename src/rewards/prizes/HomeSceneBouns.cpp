@@ -3,6 +3,7 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/prizes/TimedPrize.h"
 
@@ -39,7 +40,6 @@ void HomeSceneBouns::Display()
     reelPosition = 0;
     reelRows = QStringList(kReelRows);
     showOnReel(0, drawValues(GetBounsArray(), kReelRows));
-    BalanceText = balanceLabel();
     show();
 }
 
@@ -107,7 +107,6 @@ void HomeSceneBouns::pay(Chips prize)
     LocalPlayer::payAndStore(prize);
 
     won = true;
-    BalanceText = balanceLabel();
     GeneralFX::instance->ShowToast("You won " + prizeLabel(prize), 2.5);
     HomeLink::get().updateUI();
 }

@@ -11,7 +11,6 @@ class HomeSceneBouns : public HomePanel {
     QML_VIEW_STATE
     Q_PROPERTY(int paidRow READ paidRow CONSTANT FINAL)
 
-    OBSERVABLE(QString, BalanceText)
     OBSERVABLE(bool, canRoll)
     /// From 0, upright, to 1, all the way down.
     OBSERVABLE(double, leverPull)

@@ -2,6 +2,7 @@
 
 #include "core/HomeLink.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/prizes/LevelPrizeTable.h"
 #include "rewards/prizes/TimedPrize.h"

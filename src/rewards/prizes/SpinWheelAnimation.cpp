@@ -3,6 +3,7 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
 #include "core/profile/TAV_GameVar.h"
 #include "engine/Random.h"
 #include "rewards/ChipTexts.h"

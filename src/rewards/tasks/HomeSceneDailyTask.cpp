@@ -3,6 +3,8 @@
 #include "core/HomeLink.h"
 #include "core/feedback/ButtonClick.h"
 #include "core/feedback/GeneralFX.h"
+#include "core/profile/LocalPlayer.h"
+#include "core/profile/SharedExtensions.h"
 #include "core/profile/TAV_GameVar.h"
 #include "rewards/ChipTexts.h"
 #include "rewards/tasks/DailyTaskSlot.h"
@@ -49,7 +51,7 @@ DailyTaskRow rowOf(int index)
 
 HomeSceneDailyTask::HomeSceneDailyTask(Component* parent) : HomePanel(parent)
 {
-    connect(&RewardTab, &HomeSceneRewards::paid, this, &HomeSceneDailyTask::showBalance);
+    connect(&RewardTab, &HomeSceneRewards::paid, this, [] { HomeLink::get().updateUI(); });
 }
 
 void HomeSceneDailyTask::RenewOrRestore()
@@ -66,7 +68,7 @@ void HomeSceneDailyTask::Display()
 {
     ChoseTab(Daily);
     UpdateDailytasktimeAndProgress();
-    showBalance();
+    HomeLink::get().updateUI();
     show();
 }
 
@@ -87,7 +89,7 @@ void HomeSceneDailyTask::onCollectButton(int slot)
         collect(slot);
     else
         GeneralFX::instance->ShowToast("This task is not yet completed", 2);
-    showBalance();
+    HomeLink::get().updateUI();
 }
 
 void HomeSceneDailyTask::onFrame(double /*deltaSeconds*/)
@@ -127,10 +129,4 @@ void HomeSceneDailyTask::collect(int index)
     GeneralFX::instance->ShowToast("You have recieved " + prizeLabel(slot.payout()) + "Chips", 2);
     tasks.set(index, rowOf(index));
     emit paid(index);
-}
-
-void HomeSceneDailyTask::showBalance()
-{
-    Balance = balanceLabel();
-    HomeLink::get().updateUI();
 }

@@ -24,7 +24,6 @@ class HomeSceneDailyTask : public HomePanel {
 
     OBSERVABLE(int, tab)
     OBSERVABLE(QString, DailyTaskTimeleft)
-    OBSERVABLE(QString, Balance)
     /// For the home screen's button: "2/3".
     OBSERVABLE(QString, badgeText)
     ROWS(DailyTaskRow, tasks)
@@ -54,5 +53,4 @@ private:
     void UpdateRewardBlink();
     void UpdateDailytasktimeAndProgress();
     void collect(int index);
-    void showBalance();
 };

@@ -113,8 +113,14 @@ TEST_F(Profile, ProgressSlowsWithTheLevel)
     const struct {
         qint64 level;
         float divisor, offlineDivisor;
-    } cases[] = {{1, 100, 960},  {2, 170, 1160},    {5, 320, 1340},
-                 {6, 390, 1540}, {100, 5390, 9280}, {101, 5440, 9340}};
+    } cases[] = {
+        {.level = 1, .divisor = 100, .offlineDivisor = 960},
+        {.level = 2, .divisor = 170, .offlineDivisor = 1160},
+        {.level = 5, .divisor = 320, .offlineDivisor = 1340},
+        {.level = 6, .divisor = 390, .offlineDivisor = 1540},
+        {.level = 100, .divisor = 5390, .offlineDivisor = 9280},
+        {.level = 101, .divisor = 5440, .offlineDivisor = 9340},
+    };
     for (const auto& c : cases) {
         saveAtLevel(c.level);
         P::setLevelProgress(0);
@@ -163,6 +169,7 @@ TEST_F(Profile, APaymentReachesTheHolderOfTheBalanceAndIsStoredWithTheRewardReco
             P::_rewarddata = "stored";
             P::SaveLocalPlayer();
         }
+        Linked linked{this};
     };
 
     P::payAndStore(500);

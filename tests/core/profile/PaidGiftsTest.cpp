@@ -13,13 +13,17 @@ TEST(PaidGifts, TheStoredTextIsReadAndWrittenInItsOwnForm)
         QString written;
     };
     const QList<Case> cases{
-        {"", {}, ""},
-        {"11:1,11:2", {{"11", "1"}, {"11", "2"}}, "11:1,11:2"},
-        {":5,44:6", {{"", "5"}, {"44", "6"}}, ":5,44:6"}, // a Google player has no social id
-        {"a:b:7", {{"a:b", "7"}}, "a:b:7"},
-        {",,11:1,,", {{"11", "1"}}, "11:1"},
-        {"11:,8", {{"", "8"}}, ":8"}, // a bare id, from before entries named the account
-        {"11:1=7000,11:2=x,11:3=-5", {{"11", "1", 7000}, {"11", "2"}, {"11", "3"}}, "11:1=7000,11:2,11:3"},
+        {.stored = "", .entries = {}, .written = ""},
+        {.stored = "11:1,11:2", .entries = {{"11", "1"}, {"11", "2"}}, .written = "11:1,11:2"},
+        // A Google player has no social id.
+        {.stored = ":5,44:6", .entries = {{"", "5"}, {"44", "6"}}, .written = ":5,44:6"},
+        {.stored = "a:b:7", .entries = {{"a:b", "7"}}, .written = "a:b:7"},
+        {.stored = ",,11:1,,", .entries = {{"11", "1"}}, .written = "11:1"},
+        // A bare id, from before entries named the account.
+        {.stored = "11:,8", .entries = {{"", "8"}}, .written = ":8"},
+        {.stored = "11:1=7000,11:2=x,11:3=-5",
+         .entries = {{"11", "1", 7000}, {"11", "2"}, {"11", "3"}},
+         .written = "11:1=7000,11:2,11:3"},
     };
     for (const Case& c : cases) {
         const PaidGifts paid = PaidGifts::fromText(c.stored);

@@ -93,10 +93,13 @@ TEST(DateTexts, KeepAStampUpToItsSlackAheadOfNowAndTakeOneFurtherAheadBack)
         std::chrono::milliseconds slack;
         bool takenBack;
     } cases[] = {
-        {"2026-03-02T17:00:00Z", 0ms, false}, {"2026-03-02T18:00:00Z", 0ms, false},
-        {"2026-03-02T18:00:01Z", 0ms, true},  {"2026-03-02T18:00:01Z", 500ms, false},
-        {"2026-03-03T18:00:00Z", 24h, false}, {"2026-03-03T18:00:01Z", 24h, true},
-        {"9999-12-31T23:59:59Z", 24h, true},
+        {.stamp = "2026-03-02T17:00:00Z", .slack = 0ms, .takenBack = false},
+        {.stamp = "2026-03-02T18:00:00Z", .slack = 0ms, .takenBack = false},
+        {.stamp = "2026-03-02T18:00:01Z", .slack = 0ms, .takenBack = true},
+        {.stamp = "2026-03-02T18:00:01Z", .slack = 500ms, .takenBack = false},
+        {.stamp = "2026-03-03T18:00:00Z", .slack = 24h, .takenBack = false},
+        {.stamp = "2026-03-03T18:00:01Z", .slack = 24h, .takenBack = true},
+        {.stamp = "9999-12-31T23:59:59Z", .slack = 24h, .takenBack = true},
     };
     for (const auto& [written, slack, takenBack] : cases) {
         QString stamp = written;

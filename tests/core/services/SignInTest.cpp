@@ -587,6 +587,7 @@ TEST_F(SignIn, ALeaveWaitsForTheAccountsPaidGiftsToBeSettled)
             while (settled)
                 co_await nextFrame();
         }
+        Linked linked{this};
     } rewards;
     const auto settle = [this, &rewards](bool settled) {
         std::exchange(rewards.settled, {})(settled);

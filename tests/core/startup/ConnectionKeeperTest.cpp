@@ -80,6 +80,7 @@ TEST_F(ConnectionKeeper, TheOfferOfOfflinePlayWaitsForTheWelcomeToBeAnswered)
     struct Welcome : HomeLink {
         void afterWelcome(std::function<void()> then) override { answered = std::move(then); }
         std::function<void()> answered;
+        Linked linked{this};
     } welcome;
     takeServerDown();
     enterHome();

@@ -47,6 +47,7 @@ TEST_F(StartUp, AQuitSavesTheLiveStatisticsToo)
             LocalPlayer::_playerstats = "live";
             LocalPlayer::SaveLocalPlayer();
         }
+        Linked linked{this};
     } rewards;
     run(1);
     engine.quit();

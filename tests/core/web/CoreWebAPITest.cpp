@@ -9,6 +9,13 @@
 
 namespace {
 
+/// Keeps what an operation answers, once it has ended.
+template <class T>
+Routine keep(Result<T> operation, Pending<std::optional<T>> answer)
+{
+    answer.complete(co_await operation);
+}
+
 class WebApi : public GameTest {
 public:
     /// Starts an operation, and describes the request that left at once.
@@ -75,6 +82,7 @@ TEST_F(WebApi, TheUploadHoldsTheWholeProfileWithTheLatestRewards)
 {
     struct Rewards : RewardLink {
         void SaveRewardData() override { LocalPlayer::_rewarddata = R"({"Bet":5})"; }
+        Linked linked{this};
     } rewards;
     EXPECT_EQ(requestOf(web.UpdateUserSeesion()), "nothing");
 
@@ -124,37 +132,46 @@ TEST_F(WebApi, OneRegistrationAtATimeIsSavedAndALateReplyIsIgnored)
 TEST_F(WebApi, ABadReplyChangesNothing)
 {
     LocalPlayer::_facebookID = "1";
-    web.RecievGift = {{.giftid = 1}};
+    TAV_GameVar::GiftRecievedNo = 1;
     for (const char* body :
          {"", "<html>", "[]", "{}", R"({"payload":{"id":5}})", R"({"success":"true"})",
           R"({"success":true,"payload":{"id":"5"}})", "{\"success\":true,\"message\":\"\xFF\"}"}) {
         SCOPED_TRACE(body);
+        const Pending<std::optional<QList<GiftsPayload>>> gifts;
         start(web.RigsterUser());
-        start(web.GetReceivedGifts("1"));
+        start(keep(web.GetReceivedGifts("1"), gifts));
         start(web.OtherUserData("1", [] { FAIL(); }));
         start(web.GetFaceBookLeaderboard({}, [](const DashboardHeader&) { FAIL(); }));
         for (int request = 0; request < 4; ++request)
             reply(body);
+        frame();
+        EXPECT_EQ(gifts.value(), std::nullopt);
     }
     start(web.RigsterUser());
     reply(R"({"success":true})");
     EXPECT_EQ(LocalPlayer::_serverID, "");
-    EXPECT_EQ(web.RecievGift.size(), 1);
+    EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 1);
 }
 
 TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
 {
-    start(web.FeedbackAllMessage());
-    start(web.FeedbackAllMessage());
+    const Pending<std::optional<QList<FeedbackPayload>>> first;
+    const Pending<std::optional<QList<FeedbackPayload>>> second;
+    start(keep(web.FeedbackAllMessage(), first));
+    start(keep(web.FeedbackAllMessage(), second));
     reply(R"({"success":true,"payload":[{"message":"Hi"}]})");
     reply(R"({"success":true,"payload":[{"message":"Hi"},{"message":"Hello"}]})");
-    EXPECT_EQ(web.chatlist.size(), 2);
+    frame();
+    EXPECT_EQ(first.value()->size(), 1);
+    EXPECT_EQ(second.value()->size(), 2);
 
     LocalPlayer::_facebookID = "1";
-    start(web.GetReceivedGifts("1"));
+    const Pending<std::optional<QList<GiftsPayload>>> gifts;
+    start(keep(web.GetReceivedGifts("1"), gifts));
     reply(R"({"success":true,"payload":[{"giftid":3},{"giftid":4}]})");
+    frame();
     EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 2);
-    EXPECT_EQ(web.RecievGift.last().giftid, 4);
+    EXPECT_EQ(gifts.value()->last().giftid, 4);
 
     QStringList seen;
     start(web.OtherUserData("1", [&] { seen << TAV_GameVar::PlayerData.payload.username; }));
@@ -167,12 +184,12 @@ TEST_F(WebApi, RepliesReachTheirListsAndCallbacks)
 TEST_F(WebApi, AConversationIsShownOnlyForTheRecordThatItWasAskedFor)
 {
     LocalPlayer::_serverID = "7";
-    std::optional<bool> read;
-    start(web.FeedbackAllMessage([&read](bool answered) { read = answered; }));
+    const Pending<std::optional<QList<FeedbackPayload>>> conversation;
+    start(keep(web.FeedbackAllMessage(), conversation));
     LocalPlayer::_serverID = "8";
     reply(R"({"success":true,"payload":[{"message":"Hi"}]})");
-    EXPECT_EQ(read, false);
-    EXPECT_TRUE(web.chatlist.isEmpty());
+    frame();
+    EXPECT_EQ(conversation.value(), std::nullopt);
 }
 
 TEST_F(WebApi, AGiftCountsAsSentOnlyIfTheServerSaysSo)

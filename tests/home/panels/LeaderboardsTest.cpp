@@ -176,10 +176,10 @@ TEST_F(Leaderboards, EveryEndingOfABoardsRequestEndsTheLoadingEmptyAndTheNextTap
         int inner;
         const char* path;
     };
-    const Board boards[] = {{0, 1, "userleaderboard/9/2"},
-                            {1, 1, "tournleaderboard/9/2"},
-                            {0, 0, "/socialleaderboard"},
-                            {1, 0, "/tsocialleaderboard"}};
+    const Board boards[] = {{.page = 0, .inner = 1, .path = "userleaderboard/9/2"},
+                            {.page = 1, .inner = 1, .path = "tournleaderboard/9/2"},
+                            {.page = 0, .inner = 0, .path = "/socialleaderboard"},
+                            {.page = 1, .inner = 0, .path = "/tsocialleaderboard"}};
     const std::pair<const char*, HttpReply> endings[] = {
         {"HTTP 500", {500, "<html>Internal Server Error</html>", ""}},
         {"network error", {0, {}, "Connection refused"}},
@@ -229,11 +229,15 @@ TEST_F(Leaderboards, ABoardThatCannotBeReadSaysSoAndIsAskedForAgainAtTheNextTap)
         bool networkOff = false;
     };
     const std::vector<Failure> failures{
-        {"network error", [this] { platform.fakeHttp.fail("userleaderboard/9/2"); }},
-        {"no server", [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); }},
-        {"no network", [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); }, true},
-        {"refused", [this] { platform.fakeHttp.answer("userleaderboard/9/2", R"({"success":false})", 500); }},
-        {"not a board", [this] { platform.fakeHttp.answer("userleaderboard/9/2", "<html>"); }},
+        {.name = "network error", .fail = [this] { platform.fakeHttp.fail("userleaderboard/9/2"); }},
+        {.name = "no server", .fail = [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); }},
+        {.name = "no network",
+         .fail = [this] { platform.fakeHttp.refuse("userleaderboard/9/2"); },
+         .networkOff = true},
+        {.name = "refused",
+         .fail = [this] { platform.fakeHttp.answer("userleaderboard/9/2", R"({"success":false})", 500); }},
+        {.name = "not a board",
+         .fail = [this] { platform.fakeHttp.answer("userleaderboard/9/2", "<html>"); }},
     };
     for (const auto& [name, fail, networkOff] : failures) {
         SCOPED_TRACE(name);

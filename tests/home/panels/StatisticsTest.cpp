@@ -22,9 +22,10 @@ TEST_F(StatisticsTest, WorksOutTheFiguresThatTravelWithTheProfile)
         Chips balance, bet, won;
         const char* figures;
     };
-    for (const Case c : {Case{1, 9'999, 0, 50, "1 0 0%"},
-                         {3, 10'000, 3, 1, "2 1 33%"},
-                         {250, 1'000'000'000, 100, 150, "17 3 150%"}}) {
+    for (const Case c :
+         {Case{.level = 1, .balance = 9'999, .bet = 0, .won = 50, .figures = "1 0 0%"},
+          Case{.level = 3, .balance = 10'000, .bet = 3, .won = 1, .figures = "2 1 33%"},
+          Case{.level = 250, .balance = 1'000'000'000, .bet = 100, .won = 150, .figures = "17 3 150%"}}) {
         LocalPlayer::setLevel(c.level);
         LocalPlayer::setBalance(c.balance);
         PlayerStatistics& totals = GameRewards::playerStats = {.TBetAmt = c.bet, .TwinAmt = c.won};
@@ -72,7 +73,7 @@ TEST_F(StatisticsTest, OnlyAShortPlainNameSavesTheChanges)
 
     editor.SaveEditChanges("Twelve123456");
     EXPECT_FALSE(editor.isActive());
-    EXPECT_EQ(panel.card.PlayerName.get(), "Twelve123456");
+    EXPECT_EQ(panel.profile->name.get(), "Twelve123456");
     EXPECT_EQ(LocalPlayer::_avatarindex, 3);
 }
 

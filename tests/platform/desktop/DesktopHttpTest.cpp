@@ -265,9 +265,15 @@ TEST_F(DesktopHttpTest, AReplyLongerThanTheBoundIsCutAsANetworkErrorWithoutBeing
         bool isTaken;
     };
     const Case cases[] = {
-        {"at the bound", "HTTP/1.1 200 OK\r\nContent-Length: 65536\r\n\r\n" + whole, true},
-        {"one byte past it", "HTTP/1.1 200 OK\r\nContent-Length: 65537\r\n\r\n" + whole + "x", false},
-        {"said to be huge", "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n" + whole, false},
+        {.name = "at the bound",
+         .answer = "HTTP/1.1 200 OK\r\nContent-Length: 65536\r\n\r\n" + whole,
+         .isTaken = true},
+        {.name = "one byte past it",
+         .answer = "HTTP/1.1 200 OK\r\nContent-Length: 65537\r\n\r\n" + whole + "x",
+         .isTaken = false},
+        {.name = "said to be huge",
+         .answer = "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n" + whole,
+         .isTaken = false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

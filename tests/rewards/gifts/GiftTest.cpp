@@ -169,7 +169,7 @@ TEST_F(GiftTest, AGiftPaysOnceWhateverBecomesOfItsConsumeEvenAfterARestart)
         restart();
         listGifts({chips(gift, "7000"), chips(99, "1")});
         EXPECT_EQ(shown->recievedGifts.count(), 1) << "gift " << gift;
-        EXPECT_EQ(shown->waitingCount, 0);
+        EXPECT_EQ(shown->profile->waitingGifts, 0);
         shown->OnGiftCollectButtonClick(id, "7000");
         EXPECT_EQ(LocalPlayer::balance(), 10'000 + 7'000 * gift) << "gift " << gift;
     }
@@ -181,29 +181,26 @@ TEST_F(GiftTest, AGiftThatAnotherDeviceOfTheAccountTookIsTakenBack)
     struct Case {
         const char* name;
         std::function<void(const QString& consume)> consumeEnds;
-        bool restarts;
+        bool restarts = false;
         QList<GiftsPayload> listed;
         qint64 balance;
     };
     const std::vector<Case> cases{
-        {"refused, then gone from the list",
-         [&](const QString& consume) { http.answer(consume, refused, 404); },
-         false,
-         {},
-         10'000},
-        {"refused, then gone after a restart",
-         [&](const QString& consume) { http.answer(consume, refused, 404); },
-         true,
-         {},
-         10'000},
+        {.name = "refused, then gone from the list",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .balance = 10'000},
+        {.name = "refused, then gone after a restart",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .restarts = true,
+         .balance = 10'000},
         // Its own request, whose answer was lost, may have taken it.
-        {"lost, then gone from the list",
-         [this](const QString& consume) { http.fail(consume); },
-         false,
-         {},
-         17'000},
-        {"refused, and still listed", [&](const QString& consume) { http.answer(consume, refused, 404); },
-         false, QList{chips(4, "7000")}, 17'000},
+        {.name = "lost, then gone from the list",
+         .consumeEnds = [this](const QString& consume) { http.fail(consume); },
+         .balance = 17'000},
+        {.name = "refused, and still listed",
+         .consumeEnds = [&](const QString& consume) { http.answer(consume, refused, 404); },
+         .listed = QList{chips(4, "7000")},
+         .balance = 17'000},
     };
     for (int gift = 1; gift <= int(cases.size()); ++gift) {
         const Case& c = cases[gift - 1];
@@ -288,7 +285,7 @@ TEST_F(GiftTest, AGiftCollectedWhileTheServerCannotBeReachedIsTakenBackOnceAnoth
         listAll({});
         frame();
         EXPECT_EQ(LocalPlayer::balance(), 10'000);
-        EXPECT_EQ(shown->balanceamount.get(), balanceLabel());
+        EXPECT_EQ(shown->profile->balance.get(), "$10000");
         EXPECT_TRUE(home->calls.contains("header"));
         EXPECT_EQ(dialog(), "") << "the dialog that told of the chips has gone with them";
         EXPECT_TRUE(toasts().join("|").contains("taken back")) << toasts().join("|").toStdString();
@@ -433,12 +430,22 @@ TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBe
         bool settled;
     };
     const std::vector<Case> cases{
-        {"taken", [this] { reply("giftpatch/1", kAccepted); }, std::nullopt, true},
-        {"refused, and gone from the list", [&] { reply("giftpatch/1", refused); }, QList<GiftsPayload>{},
-         true},
-        {"failed, and gone from the list", [this] { http.fail("giftpatch/1"); }, QList<GiftsPayload>{}, true},
-        {"refused, and still listed", [&] { reply("giftpatch/1", refused); }, QList{chips(1, "500")}, false},
-        {"failed, and the list failed", [this] { http.fail("giftpatch/1"); }, std::nullopt, false},
+        {.name = "taken", .consumeEnds = [this] { reply("giftpatch/1", kAccepted); }, .settled = true},
+        {.name = "refused, and gone from the list",
+         .consumeEnds = [&] { reply("giftpatch/1", refused); },
+         .list = QList<GiftsPayload>{},
+         .settled = true},
+        {.name = "failed, and gone from the list",
+         .consumeEnds = [this] { http.fail("giftpatch/1"); },
+         .list = QList<GiftsPayload>{},
+         .settled = true},
+        {.name = "refused, and still listed",
+         .consumeEnds = [&] { reply("giftpatch/1", refused); },
+         .list = QList{chips(1, "500")},
+         .settled = false},
+        {.name = "failed, and the list failed",
+         .consumeEnds = [this] { http.fail("giftpatch/1"); },
+         .settled = false},
     };
     for (const Case& c : cases) {
         LocalPlayer::_paidgifts = PaidGifts::fromText("44:9,11:1");
@@ -585,11 +592,11 @@ TEST_F(GiftTest, TheBadgeKeepsItsCountThroughAFailureAndEndsWithTheLogin)
     run(6);
     http.fail("sendgift");
     frame();
-    EXPECT_EQ(panel.waitingCount, 2);
+    EXPECT_EQ(panel.profile->waitingGifts, 2);
 
     LocalPlayer::setLoggedIn(false);
     run(6);
-    EXPECT_EQ(panel.waitingCount, 0);
+    EXPECT_EQ(panel.profile->waitingGifts, 0);
     EXPECT_FALSE(watch.isRunning());
 }
 
@@ -608,9 +615,9 @@ TEST_F(GiftTest, TheBadgeTakesNoCountForAnAccountNoLongerHeld)
             LocalPlayer::_facebookID = "33";
         else
             LocalPlayer::setLoggedIn(false);
-        panel.waitingCount = 0;
+        panel.profile->waitingGifts = 0;
         listGifts({{}, {}});
-        EXPECT_EQ(panel.waitingCount, 0);
+        EXPECT_EQ(panel.profile->waitingGifts, 0);
         run(6);
         EXPECT_FALSE(watch.isRunning());
     }

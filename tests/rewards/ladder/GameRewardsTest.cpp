@@ -62,8 +62,9 @@ TEST_F(GameRewardsTest, ARankIsTakenOnlyForTheRecordAndAccountThatItWasAskedFor)
         int rank;
     };
     for (const Change& change :
-         {Change{"nothing", [] {}, 42}, Change{"a restore", [] { LocalPlayer::_serverID = "8"; }, 0},
-          Change{"a logout", [] { LocalPlayer::_serverID.clear(); }, 0}}) {
+         {Change{.what = "nothing", .happen = [] {}, .rank = 42},
+          Change{.what = "a restore", .happen = [] { LocalPlayer::_serverID = "8"; }, .rank = 0},
+          Change{.what = "a logout", .happen = [] { LocalPlayer::_serverID.clear(); }, .rank = 0}}) {
         SCOPED_TRACE(change.what);
         LocalPlayer::_serverID = "7";
         GameRewards::RewardsTaskVariable.rank = 0;

@@ -32,12 +32,13 @@ TEST(LevelPrizeTable, ChangesAtTheFirstLevelOfEachBand)
         qint64 firstLevel, lastLevel;
         int topBonus, lastOfWheel;
     };
-    for (const Band band : {Band{-1, 2, 50, 7'500},
-                            {3, 4, 100, 25'000},
-                            {5, 7, 200, 30'000},
-                            {8, 11, 300, 4'500},
-                            {12, 14, 400, 75'000},
-                            {15, kMostChips, 500, 55'000}}) {
+    for (const Band band :
+         {Band{.firstLevel = -1, .lastLevel = 2, .topBonus = 50, .lastOfWheel = 7'500},
+          Band{.firstLevel = 3, .lastLevel = 4, .topBonus = 100, .lastOfWheel = 25'000},
+          Band{.firstLevel = 5, .lastLevel = 7, .topBonus = 200, .lastOfWheel = 30'000},
+          Band{.firstLevel = 8, .lastLevel = 11, .topBonus = 300, .lastOfWheel = 4'500},
+          Band{.firstLevel = 12, .lastLevel = 14, .topBonus = 400, .lastOfWheel = 75'000},
+          Band{.firstLevel = 15, .lastLevel = kMostChips, .topBonus = 500, .lastOfWheel = 55'000}}) {
         for (const qint64 level : {band.firstLevel, band.lastLevel}) {
             EXPECT_EQ(LevelPrizeTable::bonusList(level).back(), band.topBonus) << level;
             EXPECT_EQ(LevelPrizeTable::wheelList(level).back(), band.lastOfWheel) << level;

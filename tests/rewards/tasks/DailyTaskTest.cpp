@@ -60,8 +60,10 @@ TEST_F(DailyTaskTest, TheLastSlotClimbsOnlyAfterADayOnWhichItWasCompleted)
         int nextKey;
         bool stillCompleted;
     };
-    for (Case c :
-         {Case{9, false, 9, false}, {9, true, 10, false}, {17, true, 9, false}, {5, true, 9, true}}) {
+    for (Case c : {Case{.key = 9, .completed = false, .nextKey = 9, .stillCompleted = false},
+                   Case{.key = 9, .completed = true, .nextKey = 10, .stillCompleted = false},
+                   Case{.key = 17, .completed = true, .nextKey = 9, .stillCompleted = false},
+                   Case{.key = 5, .completed = true, .nextKey = 9, .stillCompleted = true}}) {
         EXPECT_EQ(Tasktoset(kClimbingSlot, c.key, c.completed), c.nextKey);
         EXPECT_EQ(c.key, c.nextKey);
         EXPECT_EQ(c.completed, c.stillCompleted);
@@ -83,7 +85,7 @@ TEST_F(DailyTaskTest, ATaskPaysOnceAndMidnightBringsTheNext)
     panel.onCollectButton(3);
     panel.onCollectButton(3);
     EXPECT_EQ(panel.badgeText.get(), "1/3");
-    EXPECT_EQ(panel.Balance.get(), "$11000");
+    EXPECT_EQ(panel.profile->balance.get(), "$11000");
     EXPECT_EQ(toasts(), QStringList({"This task is not yet completed", "You have recieved $1000Chips",
                                      "This task is not yet completed"}));
 

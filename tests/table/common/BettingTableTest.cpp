@@ -138,10 +138,13 @@ TEST_F(Betting, EachTableHasItsOwnRebet)
         QStringList said;
     };
     const Case cases[] = {
-        {kOfflineRack, 115, {{Player, 100}, {Tie, 10}}, {kOverLimit}},
-        {kRoomRack, 115, {}, {"You dont have enough balance to rebet."}},
-        {kOffline2DRack, 115, {{Player, 100}, {Tie, 10}}, {}},
-        {kOffline2DRack, 1000, {{Player, 100}, {Tie, 10}}, {kBothSides}},
+        {.rules = kOfflineRack, .balance = 115, .placed = {{Player, 100}, {Tie, 10}}, .said = {kOverLimit}},
+        {.rules = kRoomRack, .balance = 115, .said = {"You dont have enough balance to rebet."}},
+        {.rules = kOffline2DRack, .balance = 115, .placed = {{Player, 100}, {Tie, 10}}},
+        {.rules = kOffline2DRack,
+         .balance = 1000,
+         .placed = {{Player, 100}, {Tie, 10}},
+         .said = {kBothSides}},
     };
     for (const Case& c : cases) {
         run(3);
@@ -210,8 +213,10 @@ TEST_F(Betting, ALevelPaysItsBonusOnceAtEachTablesRate)
         bool unlocks;
     };
     LocalPlayer::_activetask1 = 1;
-    for (const Case& c : {Case{kOfflineSeat, 4, 20'000, true}, Case{kOffline2DSeat, 4, 20'000, false},
-                          Case{kOffline2DSeat, 9, 35'000, true}, Case{kRoomSeat, 1, 2'500, false}}) {
+    for (const Case& c : {Case{.rules = kOfflineSeat, .from = 4, .bonus = 20'000, .unlocks = true},
+                          Case{.rules = kOffline2DSeat, .from = 4, .bonus = 20'000, .unlocks = false},
+                          Case{.rules = kOffline2DSeat, .from = 9, .bonus = 35'000, .unlocks = true},
+                          Case{.rules = kRoomSeat, .from = 1, .bonus = 2'500, .unlocks = false}}) {
         LocalPlayer::setLevel(c.from);
         LocalPlayer::setLevelProgress(99.99F);
         LocalPlayer::_dailybetunlocktask4 = false;

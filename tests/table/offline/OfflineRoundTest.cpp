@@ -4,13 +4,12 @@
 #include "core/socket/CoreSocket.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
+#include "support/Rulebook.h"
 #include "table/offline/OfflineBotSimulation.h"
 #include "table/offline/OfflineScene3DManager.h"
 #include "table/offline/OfflineScene3DPlayer.h"
 #include "table/offline/OfflineScene3DTable.h"
 #include "table/stage/OfflineScene3DUIHandler.h"
-
-#include <span>
 
 using testing::Contains;
 
@@ -33,16 +32,7 @@ protected:
     OfflineScene3DUIHandler& presentation = spawn<OfflineScene3DUIHandler>(table);
     OfflineScene3DManager& manager = spawn<OfflineScene3DManager>(table, seat, bot, presentation);
 
-    /// A hand's total, from the three slots that begin at the first: a ten or a court card counts 0.
-    int handTotal(int first) const
-    {
-        int sum = 0;
-        for (const CardCode& card : std::span(seat.cards()).subspan(first, 3)) {
-            if (card.size() == 2 && card[1] >= '1' && card[1] <= '9')
-                sum += card[1].digitValue();
-        }
-        return sum % 10;
-    }
+    int handTotal(int first) const { return Rulebook::total(seat.cards(), first); }
 
     /// Stakes 10 on the player alone, so that a payout, a lost stake and a stake given back all differ,
     /// and leaves by the store button once the cards are out and their payout is still to come. Returns

@@ -142,8 +142,14 @@ TEST_F(OfflineTable, TheBotGetsOneLowChipForAWinningSpot)
 TEST_F(OfflineTable, TheBotBetsWhileItHasMoreThanTenWhateverTheChipAndOnlyWhileBetsAreTaken)
 {
     table.SetValidChips({{100, 200, 500, 1000}});
+    struct Case {
+        Chips money;
+        bool open;
+        const char* shown;
+    };
     for (const auto& [money, open, shown] :
-         {std::tuple{10, true, "$10"}, std::tuple{11, true, "$-89"}, std::tuple{11, false, "$11"}}) {
+         {Case{.money = 10, .open = true, .shown = "$10"}, Case{.money = 11, .open = true, .shown = "$-89"},
+          Case{.money = 11, .open = false, .shown = "$11"}}) {
         LocalPlayer::setMoney(money);
         table.canPlaceBets = open;
         auto& poorBot = spawn<OfflineBotSimulation>(table);

@@ -38,14 +38,6 @@ RUN_IN_BOTH_ROOMS(RoomRound);
 
 TEST_P(RoomRound, TheTotalsCountOnlyCardsWhoseFaceShows)
 {
-    const auto valueOf = [](const QString& card) { return card.size() < 2 ? 0 : card[1].digitValue(); };
-    // The totals that these cards make, by the hand's slots.
-    const auto totalOf = [&](const QStringList& cards, int first) {
-        int sum = 0;
-        for (int slot = first; slot < first + 3; ++slot)
-            sum += valueOf(cards[slot]);
-        return QString::number(sum % 10);
-    };
     openTable();
     for (const QStringList& cards :
          {kPlayerWins, QStringList{"c2", "h3", "d2", "s4", "d2", "00"},
@@ -61,7 +53,10 @@ TEST_P(RoomRound, TheTotalsCountOnlyCardsWhoseFaceShows)
             if (totals().playerCircle->isEmpty())
                 continue;
             told = QString("%1:%2 with %3").arg(totals().PlayerTotal, totals().BankerTotal, up.join(' '));
-            ASSERT_EQ(told, QString("%1:%2 with %3").arg(totalOf(up, 0), totalOf(up, 3), up.join(' ')));
+            ASSERT_EQ(told, QString("%1:%2 with %3")
+                                .arg(Rulebook::total(up, 0))
+                                .arg(Rulebook::total(up, 3))
+                                .arg(up.join(' ')));
         }
         ASSERT_TRUE(totals().decided);
         QStringList dealt = cards;

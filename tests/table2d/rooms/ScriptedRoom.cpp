@@ -6,6 +6,7 @@
 #include "multiplayer/TAV_MultiplayerScene3DManager.h"
 #include "multiplayer/TAV_MultiplayerScene3DUIHandler.h"
 #include "rewards/ladder/GameRewards.h"
+#include "support/RoomRecords.h"
 #include "table2d/display/MultiplayerSceneUIHandler.h"
 #include "table2d/room/MultiplayerSceneManager.h"
 
@@ -35,22 +36,15 @@ ScriptedRoom::ScriptedRoom(RoomKind roomKind) : kind(roomKind)
 
 ScriptedRoom::Player ScriptedRoom::player(const QString& token, Chips balance)
 {
-    return {.server_id = token,
-            .token = token,
-            .balance = balance,
-            .fb_id = "fb" + token,
-            .name = token,
-            .level = 1};
+    return roomPlayer(token, balance);
 }
 
 ZoResponse::TableInfo ScriptedRoom::tableOf(const QStringList& tokens)
 {
-    ZoResponse::TableInfo info;
-    info.chips = {100, 500, 1000, 2000};
-    info.card = "2";
+    QList<Player> players;
     for (const QString& token : tokens)
-        info.players << player(token);
-    return info;
+        players << player(token);
+    return roomTable(players);
 }
 
 void ScriptedRoom::openTable(const QStringList& tokens)

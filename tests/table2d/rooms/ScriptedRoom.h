@@ -2,15 +2,11 @@
 
 #include "multiplayer/RoomManager.h"
 #include "support/GameTest.h"
+#include "support/Rulebook.h"
 
 class HandTotals;
 
 enum class RoomKind { In3D, In2D };
-
-/// The player wins 9 to 3 with a natural; the same for the banker; a tie at 7.
-inline const QStringList kPlayerWins{"c4", "d5", "00", "h1", "s2", "00"};
-inline const QStringList kBankerWins{"h1", "s2", "00", "c4", "d5", "00"};
-inline const QStringList kTie{"c3", "d4", "00", "h2", "s5", "00"};
 
 /// The only bonus that a room can draw for the first level-up.
 inline constexpr Chips kLevelTwoBonus = 2500;

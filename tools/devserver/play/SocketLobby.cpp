@@ -35,6 +35,11 @@ constexpr QLatin1String kCodePrefix("room");
 /// The game's own bound on a message, either way.
 constexpr quint64 kLargestMessage = quint64{16} << 20;
 
+/// A game says who it is every few seconds at home, in a lobby and at a 3D table, and at every round's end at
+/// a 2D one: a connection that says nothing for far longer than a round holds a seat that nobody uses.
+constexpr Listener::Limits kSocketLimits{
+    .idle = std::chrono::minutes(2), .mostOpen = 256, .isIdleWhileSent = false, .unheardGoFirst = true};
+
 constexpr char kUnknownPlayer[] = "The server does not know you yet. Please try again.";
 
 /// A request that does not fit its record reads as an empty one, which every handler refuses.
@@ -70,7 +75,8 @@ QString reasonToRefuse(const Visitor& visitor, const ServerRoom* room)
 
 } // namespace
 
-SocketLobby::SocketLobby(Component* parent, quint16 port) : Component(parent)
+SocketLobby::SocketLobby(Component* parent, quint16 port)
+    : Component(parent), listener_(kSocketLimits, nullptr)
 {
     for (const auto& [kind, name, limit] : kPublicRooms) {
         // The game warns a player who has less than four top chips, so the top one stays modest.
@@ -80,7 +86,11 @@ SocketLobby::SocketLobby(Component* parent, quint16 port) : Component(parent)
     }
     connect(&server_, &QWebSocketServer::newConnection, this,
             [this] { welcome(server_.nextPendingConnection()); });
-    listenOnLoopback(server_, port);
+    connect(&listener_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* connection = listener_.nextPendingConnection())
+            server_.handleConnection(connection);
+    });
+    listenOnLoopback(listener_, port);
 }
 
 SocketLobby::~SocketLobby()
@@ -106,6 +116,10 @@ void SocketLobby::welcome(QWebSocket* socket)
         visitors_.erase(visitor);
         forgetEmptyPrivateRooms();
     });
+    // One that closed before it was welcomed, which its idle limit or a newcomer may have done, says so no
+    // more.
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        socket->deleteLater();
 }
 
 void SocketLobby::handle(Visitor& visitor, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/socket/ZoRequest.h"
+#include "devserver/Listener.h"
 #include "devserver/play/ServerRoom.h"
 #include "devserver/play/Visitor.h"
 
@@ -15,7 +16,7 @@ public:
     SocketLobby(Component* parent, quint16 port);
     ~SocketLobby() override;
 
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return listener_.serverPort(); }
 
 private:
     using Kind = ServerRoom::Kind;
@@ -36,5 +37,7 @@ private:
 
     std::list<Visitor> visitors_;
     QList<ServerRoom*> rooms_;
+    /// Takes the connections, handshakes included, and outlives the sockets that it gives the server.
+    Listener listener_;
     QWebSocketServer server_{"zendral-devserver", QWebSocketServer::NonSecureMode};
 };

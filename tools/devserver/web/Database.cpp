@@ -184,7 +184,9 @@ void Database::addGift(const Gift& sent)
 
 QList<GiftsPayload> Database::giftsFor(const QString& socialId)
 {
-    return select<GiftsPayload>("SELECT id, record FROM gifts WHERE receiver = ? ORDER BY id", {socialId});
+    return select<GiftsPayload>("SELECT id, record FROM (SELECT id, record FROM gifts WHERE receiver = ?"
+                                " ORDER BY id DESC LIMIT ?) ORDER BY id",
+                                {socialId, qlonglong{kMostListed}});
 }
 
 bool Database::consumeGift(qint64 id)
@@ -200,17 +202,25 @@ void Database::addFeedback(const FeedbackPayload& sent)
 
 QList<FeedbackPayload> Database::feedbackOf(const QString& serverId)
 {
-    return select<FeedbackPayload>("SELECT id, record FROM feedback WHERE author = ? ORDER BY id",
-                                   {serverId});
+    return select<FeedbackPayload>("SELECT id, record FROM (SELECT id, record FROM feedback WHERE author = ?"
+                                   " ORDER BY id DESC LIMIT ?) ORDER BY id",
+                                   {serverId, qlonglong{kMostListed}});
 }
 
 void Database::addPerson(const Person& named)
 {
     const Person person = cutTexts(named);
-    run("INSERT OR IGNORE INTO people VALUES (?, ?)", {person.id, toJson(person)});
+    run("REPLACE INTO people VALUES (?, ?)", {person.id, toJson(person)});
+}
+
+std::optional<Person> Database::person(const QString& id)
+{
+    const auto rows = select<Person>("SELECT id, record FROM people WHERE id = ?", {id});
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 
 QList<Person> Database::people()
 {
-    return select<Person>("SELECT id, record FROM people ORDER BY rowid DESC");
+    return select<Person>("SELECT id, record FROM people ORDER BY rowid DESC LIMIT ?",
+                          {qlonglong{kMostListed}});
 }

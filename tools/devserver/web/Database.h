@@ -21,6 +21,11 @@ struct Person {
 /// reads it.
 class Database {
 public:
+    /// What one list that a client is sent holds at most: more rows than a player looks through, and at most
+    /// about 8.5 MB of the longest texts, JSON-escaped at 6 bytes a character, under the game's 16 MiB bound
+    /// on a reply. The newest are kept.
+    static constexpr qsizetype kMostListed = 100;
+
     enum class Board { Balance, Tournament };
     enum class Identity { Social, Email };
 
@@ -38,13 +43,17 @@ public:
     QList<DashboardPayload> ranking(Board board);
 
     void addGift(const Gift& gift);
+    /// The newest waiting, oldest first.
     QList<GiftsPayload> giftsFor(const QString& socialId);
     bool consumeGift(qint64 id);
 
     void addFeedback(const FeedbackPayload& message);
+    /// The newest messages, oldest first.
     QList<FeedbackPayload> feedbackOf(const QString& serverId);
 
     void addPerson(const Person& person);
+    std::optional<Person> person(const QString& id);
+    /// Those who signed in last, newest first.
     QList<Person> people();
 
 private:

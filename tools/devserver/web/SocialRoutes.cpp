@@ -27,9 +27,8 @@ QHttpServerResponse logIn(Database& database, const QHttpServerRequest& request)
 /// The stand-in has no secrets: a person's access token is their id.
 QHttpServerResponse me(Database& database, const QHttpServerRequest& request)
 {
-    const QList<Person> people = database.people();
-    const auto person = std::ranges::find(people, parameter(request, "access_token"), &Person::id);
-    return person == people.end() ? QHttpServerResponse(Status::Unauthorized) : respond(*person);
+    const auto person = database.person(parameter(request, "access_token"));
+    return person ? respond(*person) : QHttpServerResponse(Status::Unauthorized);
 }
 
 QHttpServerResponse friends(Database& database, const QHttpServerRequest& request)

@@ -1,9 +1,9 @@
 #include "devserver/web/WebServer.h"
 
+#include "devserver/Listener.h"
 #include "devserver/Loopback.h"
 #include "devserver/web/Database.h"
 #include "devserver/web/Routes.h"
-#include "devserver/web/WebListener.h"
 
 #include <QEventLoop>
 #include <QHttpServer>
@@ -12,6 +12,13 @@
 #include <future>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A web request comes whole at once, so a connection that moves no byte for a while is held by nobody. One
+/// that sends more than the game's own bound on a reply before it is answered is closed too, since the server
+/// holds a whole request.
+constexpr Listener::Limits kWebLimits{.idle = 10s, .mostOpen = 256, .largestUnanswered = qint64{16} << 20};
 
 /// The segment that the pattern's "*" stands for, if the path fits.
 std::optional<QString> match(const QString& pattern, const QUrl& url)
@@ -72,7 +79,7 @@ void serve(const QString& dataFolder, quint16 port, std::promise<quint16>& ready
         if (const auto response = answer(routes, request, responder, &server))
             response->write(std::move(responder));
     });
-    auto* listener = new WebListener(&server);
+    auto* listener = new Listener(kWebLimits, &server);
     listenOnLoopback(*listener, port);
     server.bind(listener);
 
