@@ -11,7 +11,7 @@ ListView {
     property string emptyIcon: Icons.inbox
     // The list could not be had: it says so instead of calling itself empty, and a tap asks again.
     property bool failed: false
-    property string failedText: "You are not connected to Internet"
+    property string failedText
     signal askedAgain()
     // The width for a delegate, which leaves room for the scroll bar.
     readonly property real rowWidth: width - 24

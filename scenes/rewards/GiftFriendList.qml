@@ -11,6 +11,7 @@ ScrollList {
     emptyIcon: Icons.friends
     emptyText: "None of your friends is playing yet"
     failed: panel.friendsFailed
+    failedText: panel.friendsFailedText
     loading: panel.loadingFriends
     model: panel.friends
     onAskedAgain: panel.askAgain()

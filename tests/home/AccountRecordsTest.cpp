@@ -542,7 +542,8 @@ private:
         pending_ = others;
         home_->OnUIButtonClick("multiplayer");
         ZoResponse::LobbyInfo lobby;
-        lobby.rooms.append({.name = "R0", .max_bet = 5000, .max_players = 5, .active_players = 1});
+        lobby.rooms =
+            QList<ZoResponse::Room>{{.name = "R0", .max_bet = 5000, .max_players = 5, .active_players = 1}};
         platform.fakeSockets.feed(ZoResponse::eventText("static_lobby_info", lobby));
         frame();
         home_->MultiplayerPanel.RoomJoinClickBtn(0);

@@ -1,4 +1,5 @@
 #include "core/profile/LocalPlayer.h"
+#include "core/profile/PaidGifts.h"
 #include "core/services/PictureLoader.h"
 #include "core/web/NotConnected.h"
 #include "core/web/WebRecords.h"
@@ -6,7 +7,6 @@
 #include "home/HomeSceneUIHandler.h"
 #include "platform/standin/StandInSignIn.h"
 #include "rewards/gifts/GiftCourier.h"
-#include "rewards/gifts/PaidGifts.h"
 #include "rewards/ladder/GameRewards.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
@@ -162,7 +162,7 @@ public:
         ++visit;
         runUntil([] { return toasts().isEmpty() && banners().isEmpty(); }, 10);
         signInSocially();
-        LocalPlayer::_paidgifts.clear();
+        LocalPlayer::_paidgifts = {};
         const auto stopServing =
             qScopeGuard([server = home.startRoutine(serve(wait.served))]() mutable { server.stop(); });
         const QByteArray whole = wait.replyOfTheCase ? wait.replyOfTheCase(*this) : wait.reply;
@@ -298,7 +298,7 @@ TEST_F(EveryWait, EveryScreenLeavesItsWaitWithinTheLimitAndTheNextTapAsksAgain)
              [](EveryWait& game) {
                  PaidGifts owed;
                  owed.add("11", "77");
-                 LocalPlayer::_paidgifts = owed.text();
+                 LocalPlayer::_paidgifts = owed;
                  game.logOut();
                  game.run(0.2);
              },

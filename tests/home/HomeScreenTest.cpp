@@ -40,8 +40,9 @@ protected:
     void listRooms(int count)
     {
         ZoResponse::LobbyInfo lobby;
+        QList<ZoResponse::Room>& rooms = lobby.rooms.emplace();
         for (int room = 0; room < count; ++room)
-            lobby.rooms.append(
+            rooms.append(
                 {.name = QString("R%1").arg(room), .max_bet = 5000, .max_players = 5, .active_players = 4});
         receive(ZoResponse::eventText("static_lobby_info", lobby));
     }

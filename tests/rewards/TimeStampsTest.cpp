@@ -262,3 +262,32 @@ TEST_F(TimeStamps, AfterAMoveEveryDateIsDrawnOnceAndInTurn)
             EXPECT_EQ(dates[i].toString(Qt::ISODate), dates[0].addDays(i).toString(Qt::ISODate));
     }
 }
+
+TEST_F(TimeStamps, AStampAheadOfTheClockIsTakenBackOnlyBeyondItsSlack)
+{
+    // Stamps hold whole seconds, the clock does not: the task day counts its day in whole seconds, a prize
+    // counts any time at all.
+    clock.set(instant("2026-03-02T10:00:00.500Z"));
+    const auto bonus = [] { return TimedPrize::bonus(2); };
+    const struct {
+        const char* name;
+        QString& stamp;
+        std::function<Deadline()> read;
+        QString stored;
+        QString after;
+    } cases[] = {
+        {"a day and half a second", LocalPlayer::_dailytasktime, TaskDay::end, "2026-03-03T10:00:01+00:00",
+         "2026-03-03T10:00:01+00:00"},
+        {"a day and a second and a half", LocalPlayer::_dailytasktime, TaskDay::end,
+         "2026-03-03T10:00:02+00:00", "2026-03-02T00:00:00+00:00"},
+        {"a prize's half a second", LocalPlayer::_lastBouns, bonus, "2026-03-02T10:00:01+00:00",
+         "2026-03-02T10:00:00+00:00"},
+        {"a prize half a second behind", LocalPlayer::_lastBouns, bonus, "2026-03-02T10:00:00+00:00",
+         "2026-03-02T10:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        c.stamp = c.stored;
+        c.read();
+        EXPECT_EQ(c.stamp, c.after) << c.name;
+    }
+}

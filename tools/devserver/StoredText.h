@@ -10,6 +10,9 @@ void cut(T& value)
     if constexpr (std::derived_from<T, QString>) {
         if (value.size() > ShownText::kLongest)
             value = ShownText::cut(std::move(value), ShownText::kLongest);
+    } else if constexpr (records::Optional<T>) {
+        if (value)
+            cut(*value);
     } else if constexpr (records::List<T>) {
         for (auto& element : value)
             cut(element);

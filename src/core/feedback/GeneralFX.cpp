@@ -5,7 +5,7 @@
 #include "core/feedback/MoreGamesPop.h"
 #include "core/feedback/RatingPop.h"
 #include "core/feedback/Toast.h"
-#include "core/json/Record.h"
+#include "core/json/ShownText.h"
 #include "core/profile/LocalPlayer.h"
 #include "engine/Journal.h"
 #include "engine/Scenes.h"

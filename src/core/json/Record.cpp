@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-QString ShownText::cut(QString text, qsizetype longest)
-{
-    if (text.size() <= longest)
-        return text;
-    text.truncate(longest);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
-}
-
 namespace records {
 
 namespace {
@@ -44,7 +34,9 @@ QByteArray utf8Of(QAnyStringView text)
 
 /// Builds the document as the library does, but stops at the first list or object nested deeper than any
 /// message or stored record goes. Each level costs the library a value, so text of nothing but brackets,
-/// as long as the socket allows, would otherwise cost more than a gigabyte.
+/// as long as the socket allows, would otherwise cost more than a gigabyte. The library's parser callback
+/// sees the depth as well, but at each close it searches the enclosing list for values that it dropped, which
+/// makes a long list cost time in proportion to the square of its length.
 class ShallowDocument : public nlohmann::detail::json_sax_dom_parser<Input> {
 public:
     static constexpr std::size_t kDeepestNesting = 32;
@@ -147,6 +139,16 @@ bool readScalar(const Input& in, float& value)
     if (in.is_number())
         value = in.get<float>();
     return in.is_number();
+}
+
+bool readScalar(const Input& in, AnyList& /*value*/)
+{
+    return in.is_array();
+}
+
+bool isNull(const Input& in)
+{
+    return in.is_null();
 }
 
 QString print(const std::function<void(Output&)>& writer)

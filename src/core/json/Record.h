@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json/ShownText.h"
+
 #include <QAnyStringView>
 #include <QString>
 
@@ -13,7 +15,9 @@
 #include <utility>
 
 /// Lists a struct's fields once; `toJson` and `fromJson` use their names as keys, in this order.
-/// A field is a QString, bool, integer, float, enum (a number), another record, or a list of these.
+/// A field is a QString, bool, integer, float, enum (a number), another record, or a list of these. An
+/// `std::optional` of one of these tells a key that is missing or null, which it leaves empty, from any
+/// value, such as an empty list; an `AnyList` is a list whose elements are not read.
 ///
 ///     struct Room {
 ///         QString name;
@@ -41,21 +45,9 @@
         return Base::visitFields(visitor) && visitor(#__VA_ARGS__, __VA_ARGS__);                             \
     }
 
-/// Text that strangers write and the game shows: a name, a room's name, a figure that is sent as text, a
-/// message. Laying a text out takes time in proportion to its length, which they choose, so one is never
-/// longer than `kLongest` characters: it is cut as it is read or made.
-class ShownText : public QString {
-public:
-    static constexpr qsizetype kLongest = 2000;
-
-    ShownText() = default;
-    ShownText(const QString& text) : QString(cut(text, kLongest)) {}
-    ShownText(QString&& text) : QString(cut(std::move(text), kLongest)) {}
-    ShownText(const char* text) : ShownText(QString(text)) {}
-
-    /// The first `longest` UTF-16 units of the text at most, never one half of a surrogate pair.
-    static QString cut(QString text, qsizetype longest);
-};
+/// A list of any elements, which are not read: a record that holds one tells only whether its key holds a
+/// list. It is written as an empty one.
+struct AnyList {};
 
 /// The plumbing of `toJson` and `fromJson`. Only Record.cpp sees the JSON library, which is slow to compile.
 namespace records {
@@ -68,6 +60,9 @@ concept List = requires(T list)
 {
     list.emplace_back();
 };
+
+template <typename T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 /// Removes the first name from a comma-separated list and returns it.
 std::string_view takeName(std::string_view& names);
@@ -83,6 +78,8 @@ bool readScalar(const Input& in, bool& value);
 bool readScalar(const Input& in, int& value);
 bool readScalar(const Input& in, qint64& value);
 bool readScalar(const Input& in, float& value);
+bool readScalar(const Input& in, AnyList& value);
+bool isNull(const Input& in);
 
 QString print(const std::function<void(Output&)>& writer);
 Output& addMember(Output& out, std::string_view key);
@@ -114,6 +111,12 @@ bool read(const Input& in, T& value)
         const bool fits = readScalar(in, number) && std::in_range<std::underlying_type_t<T>>(number);
         value = static_cast<T>(number);
         return fits;
+    } else if constexpr (Optional<T>) {
+        if (isNull(in)) {
+            value.reset();
+            return true;
+        }
+        return read(in, value.emplace());
     } else if constexpr (List<T>) {
         value.clear();
         return readElements(in,
@@ -161,7 +164,13 @@ void readLeniently(const Input& in, T& value)
 template <typename T>
 void write(Output& out, const T& value)
 {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (Optional<T>) {
+        // An empty one stays null.
+        if (value)
+            write(out, *value);
+    } else if constexpr (std::same_as<T, AnyList>) {
+        beginList(out);
+    } else if constexpr (std::is_enum_v<T>) {
         writeScalar(out, static_cast<int>(value));
     } else if constexpr (std::is_arithmetic_v<T> || std::derived_from<T, QString>) {
         writeScalar(out, value);

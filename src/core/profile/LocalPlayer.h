@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/PaidGifts.h"
 #include "core/profile/PlayerFriend.h"
 #include "engine/Chips.h"
 
@@ -161,8 +162,8 @@ public:
     static inline QString _rewardsatus;
     static inline QString _rewardprevious;
 
-    /// Gifts already paid that the server may still list, as "account:gift id" separated by commas.
-    static inline QString _paidgifts;
+    /// Gifts already paid that the server may still list.
+    static inline PaidGifts _paidgifts;
 
     // Counters and one-time flags.
     static inline qint64 _logincount = 0;

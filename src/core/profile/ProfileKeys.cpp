@@ -89,7 +89,7 @@ void forEachKey(const QString& guest, Chips& balance, Visitor visit)
     visit("_rewardsatus", P::_rewardsatus, "");
     visit("_rewardprevious", P::_rewardprevious, "");
     visit("_rewardcompletedno", P::_rewardcompletedno, 0);
-    visit("_paidgifts", P::_paidgifts, "");
+    visit("_paidgifts", P::_paidgifts, PaidGifts());
     visit("_avatarindex", P::_avatarindex, P::kNoAvatar);
     visit("_isbuyer", P::_isbuyer, false);
     visit("_logincount", P::_logincount, 0);
@@ -117,6 +117,11 @@ struct Reader {
         field = settings.text(key, fallback);
     }
 
+    void operator()(const char* key, PaidGifts& field, const PaidGifts& fallback) const
+    {
+        field = PaidGifts::fromText(settings.text(key, fallback.text()));
+    }
+
     void operator()(const char* key, QString& field, const QDateTime& fallback) const
     {
         const QDateTime stored = DateText::read(settings.text(key));
@@ -130,6 +135,8 @@ StoredSettings::Entries::mapped_type storedForm(const T& field)
 {
     if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, int>)
         return field;
+    else if constexpr (std::is_same_v<T, PaidGifts>)
+        return field.text();
     else
         return StoredText::write(field);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/PaidGifts.h"
 #include "engine/Chips.h"
 #include "platform/StoredSettings.h"
 
@@ -9,7 +10,7 @@
 namespace ProfileKeys {
 
 /// Where a stored field of LocalPlayer lives.
-using Field = std::variant<QString*, bool*, int*, qint64*, float*>;
+using Field = std::variant<QString*, bool*, int*, qint64*, float*, PaidGifts*>;
 
 /// Every stored field, under its key.
 QMap<QString, Field> fields();

@@ -8,10 +8,9 @@
 #include "core/services/SignedIn.h"
 #include "core/services/SigninSampleScript.h"
 #include "core/socket/CoreSocket.h"
+#include "core/web/NotConnected.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-
-#include <QJsonDocument>
 
 namespace {
 
@@ -23,6 +22,12 @@ struct GraphFriend {
 
 struct GraphFriends {
     QList<GraphFriend> data;
+    RECORD(data)
+};
+
+/// Whether a reply lists friends at all, whatever its entries hold.
+struct GraphList {
+    std::optional<AnyList> data;
     RECORD(data)
 };
 
@@ -41,7 +46,7 @@ bool isLinkedToKit()
 
 void tellOffline()
 {
-    GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+    GeneralFX::instance->ShowToast(NotConnected::kInternet, 2);
 }
 
 /// Tells the player when there is no network.
@@ -208,8 +213,13 @@ void CoreFaceBook::HandlePrivateFriendsResult(const SocialResult& result)
 
 bool CoreFaceBook::isFriendList(const SocialResult& result)
 {
-    return result.error.isEmpty() && !result.cancelled &&
-           QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray();
+    return result.error.isEmpty() && !result.cancelled && holdsList(result);
+}
+
+bool CoreFaceBook::holdsList(const SocialResult& result)
+{
+    const auto reply = fromJson<GraphList>(result.rawResult);
+    return reply && reply->data;
 }
 
 QList<PlayerFriend> CoreFaceBook::friendsIn(const SocialResult& result)

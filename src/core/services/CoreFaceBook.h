@@ -42,6 +42,8 @@ public:
     static QList<PlayerFriend> friendsIn(const SocialResult& result);
     /// Whether the result is a list of friends, which an empty one is too, and not a failure.
     static bool isFriendList(const SocialResult& result);
+    /// Whether the reply is an object whose "data" is a list, whatever it holds, failure or not.
+    static bool holdsList(const SocialResult& result);
 
 private:
     static void HandleInitResult();

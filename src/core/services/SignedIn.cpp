@@ -7,6 +7,7 @@
 #include "core/services/AskedFor.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 #include "core/web/SessionUpload.h"
 #include "platform/Platform.h"
 #include "platform/SignIn.h"
@@ -24,7 +25,7 @@ RoutineHandle leaving;
 void tellStaying(SignedIn::Telling telling)
 {
     if (telling == SignedIn::Telling::Toast)
-        GeneralFX::instance->ShowToast("You are not connected to Internet", 2);
+        GeneralFX::instance->ShowToast(NotConnected::kInternet, 2);
     else
         GeneralFX::instance->ShowNoInternetPopUp();
     HomeLink::get().UpdateSettingsUI();

@@ -1,6 +1,6 @@
 #include "core/services/SigninSampleScript.h"
 
-#include "core/json/Record.h"
+#include "core/json/ShownText.h"
 #include "core/profile/LocalPlayer.h"
 #include "core/services/AccountLookup.h"
 #include "core/services/SignedIn.h"

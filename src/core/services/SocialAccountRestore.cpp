@@ -4,8 +4,6 @@
 #include "core/profile/StoredText.h"
 #include "core/web/WebRecords.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 /// Visits each text that is copied into a number or flag of the profile as it is.
@@ -66,7 +64,6 @@ bool SocialAccountRestore(const RegisterUserPayload& account)
     LocalPlayer::_rewardsatus = account._rewardsatus;
     LocalPlayer::_playerstats = account.userstats;
     // The chips of gifts paid here are replaced with the record's, so none of them can be taken back.
-    static const QRegularExpression kRefundableChips("=[0-9]*");
-    LocalPlayer::_paidgifts.remove(kRefundableChips);
+    LocalPlayer::_paidgifts.forgetRefunds();
     return true;
 }

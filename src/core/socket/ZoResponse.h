@@ -58,7 +58,7 @@ struct SuccessMsgResponse : ZoServerBaseResponse {
 };
 
 struct LobbyInfo : ZoServerBaseResponse {
-    QList<Room> rooms;
+    std::optional<QList<Room>> rooms;
     DERIVED_RECORD(ZoServerBaseResponse, rooms)
 };
 

@@ -11,9 +11,6 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace {
 
 constexpr int kFirstServerFailure = 500;
@@ -22,6 +19,12 @@ constexpr char kGuestBody[] = R"({"username":"Guest","appid":"9"})";
 /// All that is read of a reply whose payload is of no interest.
 struct Verdict {
     bool success = false;
+    RECORD(success)
+};
+
+/// The server's word on taking a gift off its list, which a reply that is not its own lacks.
+struct GiftVerdict {
+    std::optional<bool> success;
     RECORD(success)
 };
 
@@ -269,10 +272,10 @@ Routine CoreWebAPI::ConsumeGift(QString comsumedGiftID, std::function<void(Consu
     }
     // The server answers a gift that it does not list with its own refusal; a page of a proxy or of a
     // failing server, or a reply cut short, says nothing of the gift.
-    const QJsonValue success = QJsonDocument::fromJson(reply.body).object().value("success");
-    if (reply.isSuccess() && success == QJsonValue(true))
+    const std::optional<bool> success = fromJson<GiftVerdict>(reply.body).value_or(GiftVerdict{}).success;
+    if (reply.isSuccess() && success == true)
         done(Consumed::Taken);
-    else if (!reply.isNetworkError() && reply.status < kFirstServerFailure && success == QJsonValue(false))
+    else if (!reply.isNetworkError() && reply.status < kFirstServerFailure && success == false)
         done(Consumed::NotListed);
     else
         done(Consumed::Unknown);

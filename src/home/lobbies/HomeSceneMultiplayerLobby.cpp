@@ -13,8 +13,6 @@
 #include "home/screen/Gates.h"
 #include "table/stage/layout/TableLook.h"
 
-#include <QJsonDocument>
-
 namespace {
 
 /// Only so many rooms have a level gate.
@@ -79,10 +77,10 @@ Routine HomeSceneMultiplayerLobby::UpdateLoobyActivity()
 void HomeSceneMultiplayerLobby::OnStaticLobbyInfo(const QString& rawJson)
 {
     const auto lobby = fromJson<ZoResponse::LobbyInfo>(rawJson);
-    // The record cannot tell an empty list from a missing one, which must leave the old list standing.
-    if (!lobby || (lobby->rooms.isEmpty() && !QJsonDocument::fromJson(rawJson.toUtf8())["rooms"].isArray()))
+    // A message without the list leaves the old one standing.
+    if (!lobby || !lobby->rooms)
         return;
-    staticLobbyRooms = lobby->rooms.mid(0, kMostRooms);
+    staticLobbyRooms = lobby->rooms->mid(0, kMostRooms);
     SetRoomInfo();
 }
 

@@ -13,9 +13,6 @@
 #include "home/screen/Gates.h"
 #include "platform/Platform.h"
 
-#include <QJsonDocument>
-#include <QJsonValue>
-
 namespace {
 
 constexpr qint64 kSecondsADay = qint64{24} * 60 * 60;
@@ -159,7 +156,7 @@ void HomeSceneRank::showFriendsBoard()
 Routine HomeSceneRank::loadFriendsBoard()
 {
     const SocialResult result = co_await askForFriends(this);
-    if (!QJsonDocument::fromJson(result.rawResult.toUtf8())["data"].isArray()) {
+    if (!CoreFaceBook::holdsList(result)) {
         endLoading(false);
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "core/services/CoreFaceBook.h"
 #include "core/socket/CoreSocket.h"
 #include "core/web/CoreWebAPI.h"
+#include "core/web/NotConnected.h"
 
 namespace {
 
@@ -19,21 +20,19 @@ bool pass(bool isOpen, const QString& refusal)
 
 bool Gates::passNetwork()
 {
-    return pass(CoreSocket::CheckNetwork(), "You are not connected to Internet");
+    return pass(CoreSocket::CheckNetwork(), NotConnected::kInternet);
 }
 
 bool Gates::passServer()
 {
-    return pass(CoreSocket::instance->IsConnectionOpen(),
-                "You are not connected to server,Please try again after few seconds");
+    return pass(CoreSocket::instance->IsConnectionOpen(), NotConnected::kServer);
 }
 
 bool Gates::passRegistration()
 {
     if (LocalPlayer::_serverID.isEmpty())
         CoreWebAPI::instance->startRoutine(CoreWebAPI::instance->RigsterUser());
-    return pass(!LocalPlayer::_serverID.isEmpty(),
-                "You are not connected to server,Please try again after few seconds");
+    return pass(!LocalPlayer::_serverID.isEmpty(), NotConnected::kServer);
 }
 
 bool Gates::passSocialLogin()

@@ -59,12 +59,10 @@ Chips GiftCourier::credit(const QString& giftId, const QString& amount)
 {
     const Chips room = kMostChips - LocalPlayer::balance();
     const Chips chips = std::min(StoredText::read<qint64>(amount).value_or(0), room);
-    if (chips <= 0 || isSettled(giftId) || isBacklogged())
+    if (chips <= 0 || stateOf(giftId) != GiftState::Open || isBacklogged())
         return 0;
     credited_.insert(giftId);
-    PaidGifts gifts = paid();
-    gifts.add(LocalPlayer::_facebookID, giftId, chips);
-    store(gifts);
+    LocalPlayer::_paidgifts.add(LocalPlayer::_facebookID, giftId, chips);
     // One save holds the chips and the id, so that a restart neither loses the one nor forgets the other.
     LocalPlayer::payAndStore(chips);
     return chips;
@@ -72,19 +70,16 @@ Chips GiftCourier::credit(const QString& giftId, const QString& amount)
 
 bool GiftCourier::isBacklogged() const
 {
-    return paid().countOf(LocalPlayer::_facebookID) >= kMostUnconsumed;
+    return LocalPlayer::_paidgifts.countOf(LocalPlayer::_facebookID) >= kMostUnconsumed;
 }
 
 RoutineHandle GiftCourier::consume(const QString& giftId)
 {
     // Stored before the request leaves: once it may have reached the server, a gift that is gone may be
     // gone by this device's own hand.
-    PaidGifts gifts = paid();
-    const Chips refundable = gifts.markAsked(giftId);
-    if (refundable > 0) {
-        store(gifts);
+    const Chips refundable = LocalPlayer::_paidgifts.markAsked(giftId);
+    if (refundable > 0)
         LocalPlayer::SaveLocalPlayer();
-    }
     const std::function<void(CoreWebAPI::Consumed)> settle = [this, giftId,
                                                               refundable](CoreWebAPI::Consumed verdict) {
         // A refusal shows that this request took nothing, but not who did: an earlier request of this
@@ -94,7 +89,8 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
             verdict == CoreWebAPI::Consumed::NotListed || verdict == CoreWebAPI::Consumed::NotSent;
         if (verdict == CoreWebAPI::Consumed::Taken)
             forget(giftId);
-        else if (verdict == CoreWebAPI::Consumed::NotListed && paid().accountOf(giftId).isEmpty())
+        else if (verdict == CoreWebAPI::Consumed::NotListed &&
+                 LocalPlayer::_paidgifts.accountOf(giftId).isEmpty())
             // A gift of no social account, as those of older profiles are, has no list that could show it
             // gone; that the server no longer lists it is all there is to learn.
             forget(giftId);
@@ -111,39 +107,28 @@ Result<QList<GiftsPayload>> GiftCourier::fetchWaiting()
 
 Routine GiftCourier::settle(QString account, std::function<void(bool settled)> done)
 {
-    const QStringList owed = paid().giftsOf(account);
+    const QStringList owed = LocalPlayer::_paidgifts.giftsOf(account);
     for (const QString& giftId : owed) {
-        if (!isConsuming(giftId))
+        if (stateOf(giftId) != GiftState::Taking)
             consume(giftId);
     }
     for (const QString& giftId : owed) {
         const RoutineHandle consuming = consuming_.value(giftId);
         co_await consuming;
     }
-    if (paid().countOf(account) > 0)
+    if (LocalPlayer::_paidgifts.countOf(account) > 0)
         co_await fetchListOf(account);
     if (done)
-        done(paid().countOf(account) == 0);
+        done(LocalPlayer::_paidgifts.countOf(account) == 0);
 }
 
 Result<QList<GiftsPayload>> GiftCourier::fetchListOf(const QString& account)
 {
     // A list asked for before a gift was paid may lack it only because it is new, so only the ids that
     // were already paid when the list was asked for can be settled by it.
-    const CoreWebAPI::GiftSieve sift = [this, atRequest = paid(), account](QList<GiftsPayload>& gifts) {
-        sieve(atRequest, account, gifts);
-    };
+    const CoreWebAPI::GiftSieve sift = [this, atRequest = LocalPlayer::_paidgifts, account](
+                                           QList<GiftsPayload>& gifts) { sieve(atRequest, account, gifts); };
     return CoreWebAPI::instance->GetReceivedGifts(account, sift);
-}
-
-PaidGifts GiftCourier::paid()
-{
-    return PaidGifts::fromText(LocalPlayer::_paidgifts);
-}
-
-void GiftCourier::store(const PaidGifts& gifts)
-{
-    LocalPlayer::_paidgifts = gifts.text();
 }
 
 void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts)
@@ -152,12 +137,12 @@ void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, 
     for (const GiftsPayload& gift : std::as_const(gifts))
         listed.insert(QString::number(gift.giftid));
     const QStringList taken = paidAtRequest.takenBy(account, listed);
-    const PaidGifts paidNow = paid();
+    const PaidGifts paidNow = LocalPlayer::_paidgifts;
     for (const QString& giftId : taken) {
         // Taken by no request of this device, as each has been refused: another device took it. One that
         // is on its way says by its answer whether it took the gift.
         const Chips refundable = paidNow.refundableOf(giftId);
-        if (isConsuming(giftId))
+        if (stateOf(giftId) == GiftState::Taking)
             continue;
         if (refundable > 0)
             startRoutine(chargeAtHome(giftId, refundable));
@@ -166,34 +151,36 @@ void GiftCourier::sieve(const PaidGifts& paidAtRequest, const QString& account, 
     }
     // Another account's list never holds the gift, so it can only ask the server again to take it.
     for (const PaidGifts::Entry& entry : paidAtRequest.entries()) {
-        if (!taken.contains(entry.giftId) && !isConsuming(entry.giftId))
+        if (!taken.contains(entry.giftId) && stateOf(entry.giftId) != GiftState::Taking)
             consume(entry.giftId);
     }
-    gifts.removeIf([this](const GiftsPayload& gift) { return isSettled(QString::number(gift.giftid)); });
+    gifts.removeIf([this](const GiftsPayload& gift) {
+        return stateOf(QString::number(gift.giftid)) != GiftState::Open;
+    });
 }
 
-bool GiftCourier::isSettled(const QString& giftId) const
+GiftCourier::GiftState GiftCourier::stateOf(const QString& giftId) const
 {
-    return credited_.contains(giftId) || isConsuming(giftId) || paid().holds(giftId);
+    if (consuming_.value(giftId).isRunning())
+        return GiftState::Taking;
+    if (LocalPlayer::_paidgifts.holds(giftId))
+        return GiftState::Paid;
+    return credited_.contains(giftId) ? GiftState::Taken : GiftState::Open;
 }
 
 void GiftCourier::forget(const QString& giftId)
 {
-    PaidGifts gifts = paid();
-    if (!gifts.remove(giftId))
-        return;
-    store(gifts);
-    LocalPlayer::SaveLocalPlayer();
+    if (LocalPlayer::_paidgifts.remove(giftId))
+        LocalPlayer::SaveLocalPlayer();
 }
 
 void GiftCourier::keepRefundable(const QString& giftId, Chips chips)
 {
-    PaidGifts gifts = paid();
-    const QString account = gifts.accountOf(giftId);
-    if (!gifts.remove(giftId))
+    PaidGifts& paid = LocalPlayer::_paidgifts;
+    const QString account = paid.accountOf(giftId);
+    if (!paid.remove(giftId))
         return;
-    gifts.add(account, giftId, chips);
-    store(gifts);
+    paid.add(account, giftId, chips);
     LocalPlayer::SaveLocalPlayer();
 }
 
@@ -203,11 +190,10 @@ Routine GiftCourier::chargeAtHome(QString giftId, Chips chips)
     // chips meanwhile, so that a restart takes them back at its next list.
     while (!HomeLink::exists())
         co_await nextFrame();
-    PaidGifts gifts = paid();
-    const bool isHeldAccounts = gifts.accountOf(giftId) == LocalPlayer::_facebookID;
-    if (!gifts.remove(giftId))
+    PaidGifts& paid = LocalPlayer::_paidgifts;
+    const bool isHeldAccounts = paid.accountOf(giftId) == LocalPlayer::_facebookID;
+    if (!paid.remove(giftId))
         co_return;
-    store(gifts);
     credited_.remove(giftId);
     // An account left since took its chips to its record, where this device can no longer reach them.
     LocalPlayer::chargeAndStore(isHeldAccounts ? chips : 0);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/profile/PaidGifts.h"
 #include "core/web/WebRecords.h"
 #include "engine/Chips.h"
 #include "engine/Component.h"
 #include "engine/Result.h"
-#include "rewards/gifts/PaidGifts.h"
 
 #include <QSet>
 
@@ -63,14 +63,20 @@ signals:
     void takenBack(const QString& giftId);
 
 private:
-    /// The paid gifts that the server may still list, as stored.
-    static PaidGifts paid();
-    static void store(const PaidGifts& gifts);
+    /// Where a gift stands on this device. Only an open one is listed, or may be paid.
+    enum class GiftState {
+        Open,
+        /// Paid, and stored until the server is known to have taken it off its list.
+        Paid,
+        /// A request to take it off the server's list is on its way.
+        Taking,
+        /// Paid since the game started and taken off since: a list that was read before still holds it.
+        Taken,
+    };
+    GiftState stateOf(const QString& giftId) const;
 
     Result<QList<GiftsPayload>> fetchListOf(const QString& account);
     void sieve(const PaidGifts& paidAtRequest, const QString& account, QList<GiftsPayload>& gifts);
-    bool isSettled(const QString& giftId) const;
-    bool isConsuming(const QString& giftId) const { return consuming_.value(giftId).isRunning(); }
     void forget(const QString& giftId);
     /// The server refused to take the gift, so the request took nothing.
     void keepRefundable(const QString& giftId, Chips chips);
@@ -82,6 +88,7 @@ private:
     void refund(Chips cost, int& dailyCount);
     void book(Chips change, int& dailyCount, int gifts);
 
+    // What stateOf reads besides the stored entries.
     QSet<QString> credited_;
     QHash<QString, RoutineHandle> consuming_;
 };

@@ -3,6 +3,7 @@
 #include "core/HomePanel.h"
 #include "core/feedback/Popup.h"
 #include "core/profile/PlayerFriend.h"
+#include "core/web/NotConnected.h"
 
 struct SocialResult;
 
@@ -54,6 +55,8 @@ public:
     /// them, the gifts at once by a tap and in any case at the next refresh.
     OBSERVABLE(bool, friendsFailed)
     OBSERVABLE(bool, giftsFailed)
+    /// The friends come from the social network alone, whose failure is told as the network's.
+    OBSERVABLE(QString, friendsFailedText, NotConnected::kInternet)
     /// Why the gifts could not be read: the network is off, or only the server is down.
     OBSERVABLE(QString, giftsFailedText)
     ROWS(GiftFriendRow, friends)

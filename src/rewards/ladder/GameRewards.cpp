@@ -55,7 +55,7 @@ Routine GameRewards::SettlePaidGifts(QString account, std::function<void(bool se
     if (GiftCourier::instance) {
         co_await GiftCourier::instance->settle(account, done);
     } else if (done) {
-        done(PaidGifts::fromText(LocalPlayer::_paidgifts).countOf(account) == 0);
+        done(LocalPlayer::_paidgifts.countOf(account) == 0);
     }
 }
 

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kReminderHour = 10;
 
+using namespace std::chrono_literals;
+/// How far ahead of the clock a day may begin and keep its own day: a day, counted in whole seconds, so that
+/// a start less than a second further ahead than that is not yet more than a day ahead.
+constexpr std::chrono::milliseconds kMostAhead = 24h + 1s - 1ms;
+
 void logNumber(const QString& label, qint64 number)
 {
     TAV_GameVar::LogString(label + QString::number(number));
@@ -59,12 +64,11 @@ void onTaskComplete(int index)
 
 Deadline TaskDay::end()
 {
-    using namespace std::chrono_literals;
     const QDateTime now = GameTime::now();
     // A day that begins up to a day ahead of the clock keeps its own day, which it holds by no more than the
     // clock's error: today's midnight would draw that day again. Further ahead it begins at today's midnight.
     const QDateTime start =
-        DateText::readStamp(LocalPlayer::_dailytasktime, now, 24h, now.date().startOfDay());
+        DateText::readStamp(LocalPlayer::_dailytasktime, now, kMostAhead, now.date().startOfDay());
     // In the zone that it began in, the day ends at the calendar's next midnight, after 23 or 25 hours on the
     // days that summer time begins or ends. After a move to another zone it began at another hour, and lasts
     // 24 hours.

@@ -41,6 +41,14 @@ struct Shown {
     RECORD(name, token)
 };
 
+struct Maybe {
+    std::optional<QList<qint64>> chips;
+    std::optional<bool> open;
+    std::optional<AnyList> any;
+    QList<std::optional<int>> seats;
+    RECORD(chips, open, any, seats)
+};
+
 std::string rewritten(const QByteArray& text)
 {
     const auto record = fromJson<Sample>(text);
@@ -64,6 +72,27 @@ TEST(Record, MissingNullAndUnknownKeysLeaveTheDefaults)
     EXPECT_EQ(rewritten("{\"other\":" + QByteArray(30, '[') + QByteArray(30, ']') + "}"), defaults);
 }
 
+TEST(Record, AnOptionalTellsAMissingOrNullKeyFromAnyValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{}", R"({"chips":null,"open":null,"any":null,"seats":[]})"},
+        {R"({"chips":null,"open":null,"any":null,"seats":[null,2]})",
+         R"({"chips":null,"open":null,"any":null,"seats":[null,2]})"},
+        {R"({"chips":[],"open":false,"any":[1,"x",{},[[]]]})",
+         R"({"chips":[],"open":false,"any":[],"seats":[]})"},
+        {R"({"chips":[7],"open":true,"any":[]})", R"({"chips":[7],"open":true,"any":[],"seats":[]})"},
+        {R"({"chips":{}})", "refused"},
+        {R"({"open":1})", "refused"},
+        {R"({"any":{}})", "refused"},
+        {R"({"any":"[]"})", "refused"},
+        {R"({"seats":[1.5]})", "refused"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto record = fromJson<Maybe>(text);
+        EXPECT_EQ(record ? toJson(*record).toStdString() : "refused", expected) << text;
+    }
+}
+
 TEST(Record, RefusesWhatDoesNotFit)
 {
     for (const char* text :
@@ -76,9 +105,12 @@ TEST(Record, RefusesWhatDoesNotFit)
 
 TEST(Record, RefusesNestingDeeperThanAnyMessageGoesBeforeBuildingIt)
 {
-    // A level costs the reader some 80 bytes; the socket lets a message of 16 MiB through.
+    // A level costs the reader some 80 bytes; the socket lets a message of 16 MiB through. 32 levels are
+    // read.
+    EXPECT_NE(rewritten("{\"other\":" + QByteArray(31, '[') + QByteArray(31, ']') + "}"), "refused");
     for (const QByteArray& text :
-         {QByteArray(16 << 20, '['), "{\"other\":" + QByteArray(33, '[') + QByteArray(33, ']') + "}",
+         {QByteArray(16 << 20, '['), "{\"other\":" + QByteArray(32, '[') + QByteArray(32, ']') + "}",
+          "{\"other\":" + QByteArray(33, '[') + QByteArray(33, ']') + "}",
           "{\"stakes\":[" + QByteArray(40, '{').replace("{", "{\"a\":") + "1" + QByteArray(40, '}') + "]}"}) {
         EXPECT_EQ(rewritten(text), "refused") << text.left(60).toStdString();
         EXPECT_EQ(toJson(fromStoredJson<Sample>(text)), toJson(Sample{}));

@@ -32,8 +32,9 @@ TEST_F(ShownTexts, EveryTextThatAnotherPlayerOrTheServerWritesIsCutAsItIsRead)
                             [](const TableInfo& r) -> QString { return r.players[0].name; })},
         {"a room",
          shownIn<TableInfo>(R"({"name":"%1"})", [](const TableInfo& r) -> QString { return r.name; })},
-        {"a lobby's room", shownIn<LobbyInfo>(R"({"rooms":[{"name":"%1"}]})",
-                                              [](const LobbyInfo& r) -> QString { return r.rooms[0].name; })},
+        {"a lobby's room",
+         shownIn<LobbyInfo>(R"({"rooms":[{"name":"%1"}]})",
+                            [](const LobbyInfo& r) -> QString { return r.rooms->at(0).name; })},
         {"an answer", shownIn<SuccessMsgResponse>(
                           R"({"msg":"%1"})", [](const SuccessMsgResponse& r) -> QString { return r.msg; })},
         {"a private room",

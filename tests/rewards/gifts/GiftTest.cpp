@@ -207,7 +207,7 @@ TEST_F(GiftTest, AGiftThatAnotherDeviceOfTheAccountTookIsTakenBack)
         const QString id = QString::number(gift);
         SCOPED_TRACE(c.name);
         LocalPlayer::setBalance(10'000);
-        LocalPlayer::_paidgifts.clear();
+        LocalPlayer::_paidgifts = {};
         http.requests.clear();
         shown->OnGiftCollectButtonClick(id, "7000");
         EXPECT_EQ(LocalPlayer::balance(), 17'000);
@@ -364,7 +364,7 @@ TEST_F(GiftTest, AnotherAccountsListDoesNotForgetAGiftThatTheServerHasNotTaken)
 TEST_F(GiftTest, AnOldPaidGiftThatTheServerNoLongerListsIsAskedAboutOnce)
 {
     const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
-    LocalPlayer::_paidgifts = "8,9";
+    LocalPlayer::_paidgifts = PaidGifts::fromText("8,9");
     LocalPlayer::SaveLocalPlayer();
     restart();
     listGifts({});
@@ -448,7 +448,7 @@ TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBe
          .settled = false},
     };
     for (const Case& c : cases) {
-        LocalPlayer::_paidgifts = "44:9,11:1";
+        LocalPlayer::_paidgifts = PaidGifts::fromText("44:9,11:1");
         http.requests.clear();
         std::optional<bool> settled;
         start(rewards.SettlePaidGifts("11", [&settled](bool done) { settled = done; }));
@@ -463,13 +463,13 @@ TEST_F(GiftTest, SettlingAnAccountTakesOffOrFindsGoneEachOfItsGiftsBeforeItMayBe
         run(0.5);
         EXPECT_EQ(settled, c.settled) << c.name;
         // Another account's gift is left to be settled by a list of its own.
-        EXPECT_EQ(LocalPlayer::_paidgifts, c.settled ? "44:9" : "44:9,11:1") << c.name;
+        EXPECT_EQ(LocalPlayer::_paidgifts.text(), c.settled ? "44:9" : "44:9,11:1") << c.name;
         for (const auto& request : http.requests)
             request.reply.complete({0, {}, "Connection refused"});
         frame();
     }
 
-    LocalPlayer::_paidgifts = "44:9";
+    LocalPlayer::_paidgifts = PaidGifts::fromText("44:9");
     http.requests.clear();
     std::optional<bool> settled;
     start(rewards.SettlePaidGifts("11", [&settled](bool done) { settled = done; }));
@@ -508,7 +508,7 @@ TEST_F(GiftTest, NearTheLargestBalanceAGiftPaysWhatFitsAndSaysSoAndAtItNoneIsOff
     EXPECT_FALSE(panel.recievedGifts.at(0).payable);
     panel.OnGiftCollectButtonClick("6", "2500");
     EXPECT_THAT(http.requestsTo("giftpatch/6"), testing::IsEmpty());
-    EXPECT_FALSE(LocalPlayer::_paidgifts.contains("11:6"));
+    EXPECT_FALSE(LocalPlayer::_paidgifts.text().contains("11:6"));
 }
 
 TEST_F(GiftTest, EachReplyReplacesTheRows)

@@ -189,9 +189,10 @@ void SocketLobby::setPlayerInfo(Visitor& visitor, const ZoRequest::SetPlayerInfo
 void SocketLobby::listRooms(const Visitor& visitor) const
 {
     ZoResponse::LobbyInfo lobby;
+    QList<ZoResponse::Room>& listed = lobby.rooms.emplace();
     for (const ServerRoom* room : rooms_) {
         if (room->setup.kind == Kind::Static)
-            lobby.rooms.append(room->summary());
+            listed.append(room->summary());
     }
     visitor.send("static_lobby_info", lobby);
 }

@@ -1,4 +1,4 @@
-#include "rewards/gifts/PaidGifts.h"
+#include "core/profile/PaidGifts.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,6 +69,12 @@ qint64 PaidGifts::markAsked(const QString& giftId)
             refundable = std::exchange(entry.refundable, 0);
     }
     return refundable;
+}
+
+void PaidGifts::forgetRefunds()
+{
+    for (Entry& entry : entries_)
+        entry.refundable = 0;
 }
 
 const PaidGifts::Entry* PaidGifts::find(const QString& giftId) const

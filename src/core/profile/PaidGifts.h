@@ -37,6 +37,8 @@ public:
     /// Notes that a request to take the gift leaves, and gives the chips that could be taken back until
     /// then.
     qint64 markAsked(const QString& giftId);
+    /// Keeps no gift's chips: none can be taken back any more.
+    void forgetRefunds();
     qint64 refundableOf(const QString& giftId) const;
     QString accountOf(const QString& giftId) const;
     /// Says whether the gift was held.

@@ -1,4 +1,4 @@
-#include "rewards/gifts/PaidGifts.h"
+#include "core/profile/PaidGifts.h"
 
 #include <gmock/gmock.h>
 
@@ -50,4 +50,8 @@ TEST(PaidGifts, EachAccountCountsAndSettlesOnlyItsOwn)
     EXPECT_TRUE(paid.remove("2"));
     EXPECT_FALSE(paid.remove("2"));
     EXPECT_EQ(paid.text(), "11:1,11:3,44:4");
+
+    paid.add("44", "5", 300);
+    paid.forgetRefunds();
+    EXPECT_EQ(paid.text(), "11:1,11:3,44:4,44:5");
 }
