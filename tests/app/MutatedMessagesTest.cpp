@@ -95,9 +95,10 @@ enum class Lookup {
     Unheard,
     /// The server knows no such account, which is to be named on the player's record before the bonus.
     NotFound,
-    /// The account's record is the player's own, which an earlier upload has named.
+    /// The account's record is the player's own, which an earlier upload may have named; it is named there
+    /// again before the bonus, as for an account that has none.
     OwnRecord,
-    /// Another record, to be restored.
+    /// Another record, to be restored: no bonus.
     Restore,
 };
 
@@ -203,11 +204,13 @@ protected:
                                                                     : mutator.reply(replyTo(url));
             if (kept.number == awaitedLookup) {
                 const Lookup lookup = heard(reply);
-                linkBonusIsDue = lookup == Lookup::OwnRecord;
-                namedAfter = lookup == Lookup::NotFound ? numbered : 0;
+                // Either way the bonus waits for the verdict on the upload that names the account.
+                const bool names = lookup == Lookup::NotFound || lookup == Lookup::OwnRecord;
+                linkBonusIsDue = false;
+                namedAfter = names ? numbered : 0;
                 awaitedLookup = 0;
             } else if (namedAfter > 0 && kept.number > namedAfter && isUpload(url)) {
-                // The first upload after a "not found" names the account; the bonus waits for its verdict.
+                // The first upload after such an answer names the account; the bonus waits for its verdict.
                 linkBonusIsDue = isAccepted(reply);
                 namedAfter = 0;
             }
@@ -262,8 +265,8 @@ protected:
     int pictures = 0;
     /// The number of the account lookup that the game would hear an answer to; 0 for none.
     int awaitedLookup = 0;
-    /// After a lookup has heard "not found", the number of the last request before the upload that names the
-    /// account; 0 for none.
+    /// After a lookup has heard that the account has no record or that it is the player's own, the number of
+    /// the last request before the upload that names the account; 0 for none.
     int namedAfter = 0;
     /// Whether the game has heard all that it pays the link bonus on, and no lookup has been asked since.
     bool linkBonusIsDue = false;
