@@ -63,9 +63,10 @@ void DesktopPlatform::lockProfile(const QString& dataFolder)
     default:
         // Most likely the disk is full. The game plays on, as it always has; saves keep failing whole until
         // there is room, but nothing keeps a second game off the profile meanwhile.
-        qWarning("Zendral could not write %s, which keeps a second game off the profile in %s: close any other "
-                 "game on it, and make room on the disk",
-                 qPrintable(lockPath), qPrintable(dataFolder));
+        qWarning(
+            "Zendral could not write %s, which keeps a second game off the profile in %s: close any other "
+            "game on it, and make room on the disk",
+            qPrintable(lockPath), qPrintable(dataFolder));
         return;
     }
 }
