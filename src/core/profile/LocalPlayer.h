@@ -38,7 +38,7 @@ public:
 
     /// Does nothing before the load, so that a blank profile never replaces a stored one. The balance that
     /// it stores is the one that the holder of the chips names, if one is set, while the profile goes on
-    /// showing its own. What it stores is then shown at once wherever the home screen shows it.
+    /// showing its own. What it stores is then shown at once on every screen, through the shown profile.
     static void SaveLocalPlayer();
 
     // No amount falls below 0, and no level below 1.

@@ -2,8 +2,9 @@
 
 #include "core/profile/LocalPlayer.h"
 
-AskedFor::AskedFor(std::optional<SignedIn::Account> account, std::optional<QString> record)
-    : account_(std::move(account)), record_(std::move(record))
+AskedFor::AskedFor(std::optional<SignedIn::Account> account, std::optional<QString> record,
+                   std::optional<QString> socialId)
+    : account_(std::move(account)), record_(std::move(record)), socialId_(std::move(socialId))
 {
 }
 
@@ -27,7 +28,13 @@ AskedFor AskedFor::accountAndRecord()
     return {SignedIn::held(), LocalPlayer::_serverID};
 }
 
+AskedFor AskedFor::socialId(const QString& id)
+{
+    return {std::nullopt, std::nullopt, id};
+}
+
 bool AskedFor::isHeld() const
 {
-    return (!account_ || SignedIn::held() == *account_) && (!record_ || LocalPlayer::_serverID == *record_);
+    return (!account_ || SignedIn::held() == *account_) && (!record_ || LocalPlayer::_serverID == *record_) &&
+           (!socialId_ || LocalPlayer::_facebookID == *socialId_);
 }

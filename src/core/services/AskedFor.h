@@ -16,6 +16,7 @@
 /// - A feedback conversation, the rank that the statistics show and the id that a guest registration gives
 ///   need the record.
 /// - The weekly rank that the reward ladder reads needs both.
+/// - A list of gifts needs the social id that it is of, which is none ("") for a Google sign-in or a guest.
 class AskedFor {
 public:
     /// The account that the profile holds now, or `account`.
@@ -24,6 +25,8 @@ public:
     /// The server record that the profile has now, none for a profile that has none yet.
     static AskedFor record();
     static AskedFor accountAndRecord();
+    /// The social id `id`, held while the profile's social id is that one.
+    static AskedFor socialId(const QString& id);
 
     /// Whether the profile still holds what the request was asked for.
     bool isHeld() const;
@@ -37,10 +40,12 @@ public:
     auto reply(Awaited answer) const;
 
 private:
-    AskedFor(std::optional<SignedIn::Account> account, std::optional<QString> record);
+    AskedFor(std::optional<SignedIn::Account> account, std::optional<QString> record,
+             std::optional<QString> socialId = std::nullopt);
 
     std::optional<SignedIn::Account> account_;
     std::optional<QString> record_;
+    std::optional<QString> socialId_;
 };
 
 namespace asked_for_detail {

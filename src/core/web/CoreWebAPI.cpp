@@ -247,7 +247,7 @@ Routine CoreWebAPI::readReceivedGifts(QString userID, GiftSieve sieve,
     if (sieve)
         sieve(list->payload);
     // The list of an account that has been left since, or that is being settled, is not the player's.
-    if (!AskedFor::account({SignedIn::Account::Social, userID}).isHeld())
+    if (!AskedFor::socialId(userID).isHeld())
         co_return;
     platformLog("home recieve gift nameQList<GiftsPayload>");
     platformLog("giftpayload count :" + QString::number(list->payload.size()));

@@ -24,6 +24,7 @@ TEST_F(AskedForTest, AnAnswerReachesItsCallerOnlyWhileWhatItWasAskedForIsHeld)
         Change change;
         bool isHeld;
     };
+    const auto socialId = +[] { return AskedFor::socialId(P::_facebookID); };
     for (const Case& row : {
              Case{.scope = "account", .ask = &AskedFor::account, .change = Nothing, .isHeld = true},
              Case{.scope = "account", .ask = &AskedFor::account, .change = Record, .isHeld = true},
@@ -34,6 +35,8 @@ TEST_F(AskedForTest, AnAnswerReachesItsCallerOnlyWhileWhatItWasAskedForIsHeld)
              Case{.scope = "both", .ask = &AskedFor::accountAndRecord, .change = Account, .isHeld = false},
              Case{.scope = "both", .ask = &AskedFor::accountAndRecord, .change = Record, .isHeld = false},
              Case{.scope = "both", .ask = &AskedFor::accountAndRecord, .change = Both, .isHeld = false},
+             Case{.scope = "social id", .ask = socialId, .change = Record, .isHeld = true},
+             Case{.scope = "social id", .ask = socialId, .change = Account, .isHeld = false},
          }) {
         SCOPED_TRACE(testing::Message() << row.scope << " after change " << row.change);
         P::_serverID = "7";

@@ -302,6 +302,20 @@ TEST_F(GiftTest, AListOfAnAccountLeftSinceIsNotShown)
     EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 0);
 }
 
+// A Google sign-in holds no social id: its list is the one that the server gives for none, read and shown
+// as any other, not said to have failed.
+TEST_F(GiftTest, AGoogleSignInsListIsShownAsTheServerGivesIt)
+{
+    listGifts({});
+    LocalPlayer::_facebookID.clear();
+    LocalPlayer::_googleid = "g1";
+    panel.Display();
+    reply("sendgift/9/", R"({"success":true,"payload":)" + toJson(QList{chips(5, "300")}).toUtf8() + '}');
+    EXPECT_FALSE(panel.giftsFailed);
+    EXPECT_EQ(panel.recievedGifts.count(), 1);
+    EXPECT_EQ(TAV_GameVar::GiftRecievedNo, 1);
+}
+
 TEST_F(GiftTest, APaidGiftIsForgottenOnlyOnceTheServerHasSurelyTakenIt)
 {
     const auto stored = [this] { return platform.fakeSettings.savedText("_paidgifts"); };
