@@ -4,7 +4,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,10 +17,26 @@ constexpr std::chrono::seconds kFilesWait{1};
 /// Connections that may wait to be taken.
 constexpr int kBacklog = 1024;
 
+/// The files that the server keeps for its own work (its database, its threads, its speech), and the share of
+/// the rest that one of its two listeners may hold.
+constexpr qsizetype kFilesOfItsOwn = 64;
+constexpr qsizetype kListeners = 2;
+
+/// No more connections than leave the server the files it needs to answer them.
+qsizetype mostThatFit(qsizetype mostOpen)
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return mostOpen;
+    const auto share = (static_cast<qsizetype>(files.rlim_cur) - kFilesOfItsOwn) / kListeners;
+    return std::clamp<qsizetype>(share, 1, mostOpen);
+}
+
 } // namespace
 
 Listener::Listener(const Limits& limits, QObject* parent) : QTcpServer(parent), limits_(limits)
 {
+    limits_.mostOpen = mostThatFit(limits_.mostOpen);
     // A burst of connections waits to be taken, rather than being turned away to try again seconds later.
     setListenBacklogSize(kBacklog);
 }

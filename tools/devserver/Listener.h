@@ -12,9 +12,10 @@ class QSocketNotifier;
 
 /// Takes a port's connections, so that no one client's use of them stops the others. A connection that is
 /// idle for `Limits::idle` is closed, and so is the one idle longest when `Limits::mostOpen` are open and
-/// another comes, so that idle ones never use up the server's files. Should the process run out of files all
-/// the same, the one idle longest makes way then too, and the listener goes on taking connections once files
-/// are free again.
+/// another comes, so that idle ones never use up the server's files: where the process may open too few files
+/// for that many, fewer are let be open, so that some are always left for answering them. Should the process
+/// run out of files all the same, the one idle longest makes way then too, and the listener goes on taking
+/// connections once files are free again.
 class Listener : public QTcpServer {
 public:
     struct Limits {
