@@ -87,12 +87,12 @@ RoutineHandle GiftCourier::consume(const QString& giftId)
         // request that never left took nothing either.
         const bool tookNothing =
             verdict == CoreWebAPI::Consumed::NotListed || verdict == CoreWebAPI::Consumed::NotSent;
-        if (verdict == CoreWebAPI::Consumed::Taken)
-            forget(giftId);
-        else if (verdict == CoreWebAPI::Consumed::NotListed &&
-                 LocalPlayer::_paidgifts.accountOf(giftId).isEmpty())
-            // A gift of no social account, as those of older profiles are, has no list that could show it
-            // gone; that the server no longer lists it is all there is to learn.
+        // A gift of no social account, as those of older profiles are, has no list that could show it gone;
+        // that the server no longer lists it is all there is to learn.
+        const bool isSettled =
+            verdict == CoreWebAPI::Consumed::Taken || (verdict == CoreWebAPI::Consumed::NotListed &&
+                                                       LocalPlayer::_paidgifts.accountOf(giftId).isEmpty());
+        if (isSettled)
             forget(giftId);
         else if (tookNothing && refundable > 0)
             keepRefundable(giftId, refundable);
