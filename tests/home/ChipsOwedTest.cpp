@@ -97,7 +97,8 @@ QString nameOf(Move move, Ending ending)
 
 /// What a started game holds before it reads the device: nothing of the profile that was in memory. Each
 /// field stored under a key is blank, whatever keys there are, and so are those that are never stored, so
-/// that a field left out of the stored form is lost to a kill.
+/// that a kill keeps only what the load reads back. (A field left out of the stored form is the key count's
+/// to catch: this list is the stored form's own.)
 void forgetTheProfile()
 {
     for (const ProfileKeys::Field& field : ProfileKeys::fields())
